@@ -1,0 +1,1 @@
+// The precompiled headers are made while this file is compiled; see Targets.cmake.
