@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-g1 -DNDEBUG")
 
 include_directories(${CMAKE_SOURCE_DIR})
-add_compile_options(-Wall -Wextra -Wshadow=local -Wno-missing-field-initializers -Werror)
+add_compile_options(-pthread -Wall -Wextra -Wshadow=local -Wno-missing-field-initializers -Werror)
 # g++ 12 raises these inside the standard library's own correct code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overread)
 

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brumvex {
+
+class Component;
+enum class ObjectChange;
+
+/// Searches see active objects only, unless they are asked to include the others.
+enum class Inactive { Skip, Include };
+/// What stays as it is when an object gets another parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A named, placed thing in the world's tree, made of components. The world owns it: hold it by `Ref<Object>`.
+class Object final : public Tracked {
+public:
+    /// A new, active, empty object, at its parent's origin or in the active scene.
+    static Object& Create(std::string name, Ref<Object> parent = {});
+    ~Object() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool HasTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    /// 0 to 31; the children keep theirs.
+    void SetLayer(int layer);
+    /// Unique in the running engine, and above 0.
+    int Id() const { return _id; }
+    /// The names from the top down: "Car/Body/Jaw".
+    std::string Path() const;
+
+    /// Its own switch.
+    bool IsActiveSelf() const { return _activeSelf; }
+    /// It and all its ancestors are switched on.
+    bool IsActive() const { return _active; }
+    /// Runs the components' created, enabled or disabled steps inside the call.
+    void SetActive(bool active);
+
+    // The tree.
+
+    /// Empty at the top.
+    Ref<Object> Parent() const;
+    Object& Root();
+    void SetParent(Ref<Object> parent, Keep keep = Keep::WorldPose);
+    /// A live view: copy it, with `ChildRefs`, if the loop may add, move or remove children.
+    std::span<Object* const> Children() const { return _children; }
+    std::vector<Ref<Object>> ChildRefs() const;
+    int ChildCount() const { return int(_children.size()); }
+    Object& Child(int index) const;
+    /// By a path of names, "Body/Jaw", active or not.
+    Ref<Object> FindChild(std::string_view path) const;
+    /// The nearest descendant of that name or path, at any depth, active or not.
+    Ref<Object> FindDescendant(std::string_view path) const;
+    /// Also true of itself.
+    bool IsInside(const Object& ancestor) const;
+    int SiblingIndex() const;
+    /// An index past either end means that end.
+    void SetSiblingIndex(int index);
+    /// Moves it to the top of the tree, where scene loads spare it.
+    void KeepAcrossScenes();
+    /// Empty if it is kept across scenes, or belongs to a template.
+    const std::string& SceneName() const;
+
+    // The pose. Rotations are normalised when they are set.
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    Quat LocalRotation() const { return _localRotation; }
+    Vec3 LocalEulerAngles() const { return brumvex::EulerAngles(_localRotation); }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+    void SetLocalScale(Vec3 scale);
+
+    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    Quat Rotation() const;
+    Vec3 EulerAngles() const { return brumvex::EulerAngles(Rotation()); }
+    /// The product of its own and its ancestors' scales.
+    Vec3 WorldScale() const;
+    const Mat4& WorldMatrix() const
+    {
+        if (_poseStale)
+            RefreshPose();
+        return _worldMatrix;
+    }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+    void SetPose(Vec3 position, Quat rotation);
+
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 PointToWorld(Vec3 local) const;
+    Vec3 PointToLocal(Vec3 world) const;
+    Vec3 DirectionToWorld(Vec3 local) const { return Rotation() * local; }
+    Vec3 DirectionToLocal(Vec3 world) const { return Inverse(Rotation()) * world; }
+
+    /// Along the world's axes.
+    void Move(Vec3 offset) { SetPosition(Position() + offset); }
+    /// About its own axes.
+    void Rotate(Vec3 degrees) { SetLocalRotation(_localRotation * Euler(degrees)); }
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+    /// Does nothing if it stands on the point.
+    void LookAt(Vec3 point, Vec3 up = kUp);
+
+    // Components. T may be a base class or an interface.
+
+    /// On an active object the component is created and enabled inside the call.
+    template <class T>
+    T& Add()
+    {
+        return static_cast<T&>(Attach(std::make_unique<T>()));
+    }
+    /// For a component whose fields have been set beforehand.
+    Component& Attach(std::unique_ptr<Component> component);
+    std::span<Component* const> Components() const { return _components; }
+
+    template <class T>
+    Ref<T> Get() const
+    {
+        for (Component* component : _components) {
+            if (T* match = dynamic_cast<T*>(component))
+                return match;
+        }
+        return {};
+    }
+    template <class T>
+    T& GetOrAdd()
+    {
+        const Ref<T> existing = Get<T>();
+        return existing ? *existing : Add<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAll() const
+    {
+        std::vector<Ref<T>> matches;
+        for (Component* component : _components) {
+            if (T* match = dynamic_cast<T*>(component))
+                matches.emplace_back(match);
+        }
+        return matches;
+    }
+    /// On itself or the nearest ancestor.
+    template <class T>
+    Ref<T> GetInParent() const
+    {
+        const Ref<T> own = Get<T>();
+        return own || !_parent ? own : _parent->GetInParent<T>();
+    }
+    /// On itself, whether active or not, or below it, depth first.
+    template <class T>
+    Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const
+    {
+        Ref<T> match;
+        VisitComponents(inactive, [&](Component& component) { return bool(match = dynamic_cast<T*>(&component)); });
+        return match;
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const
+    {
+        std::vector<Ref<T>> matches;
+        VisitComponents(inactive, [&](Component& component) {
+            if (T* match = dynamic_cast<T*>(&component))
+                matches.emplace_back(match);
+            return false;
+        });
+        return matches;
+    }
+    /// Walks the components of itself and its descendants until `found` answers true. It must not change the tree.
+    bool VisitComponents(Inactive inactive, const std::function<bool(Component&)>& found) const;
+
+    /// Calls `notify` for each component, for as long as the object is active; each call is guarded.
+    void Notify(const std::function<void(Component&)>& notify);
+
+private:
+    friend class Component;
+    friend class Stage;
+
+    Object(std::string name, int id);
+    void RefreshPose() const;
+    void MarkPoseStale();
+    void Tell(ObjectChange change);
+    void TellDescendants(ObjectChange change);
+    void Link(Object* parent);
+
+    std::string _name;
+    std::string _tag;
+    int _id;
+    int _layer = 0;
+    Object* _parent = nullptr; ///< Objects at the top hang from their scene's hidden root
+    std::vector<Object*> _children;
+    std::vector<Component*> _components;
+    Vec3 _localPosition = kZero;
+    Quat _localRotation = kNoRotation;
+    Vec3 _localScale = kOne;
+    mutable Mat4 _worldMatrix{1};
+    mutable Quat _worldRotation = kNoRotation;
+    mutable bool _poseStale = true;
+    bool _activeSelf = true;
+    bool _active = false;
+    bool _isSceneRoot = false;
+    bool _watched = false;
+    bool _dying = false;
+};
+
+/// Destroys it, with its children, at the end of the frame, or of the frame in which `delay` game seconds have passed.
+/// Asking twice, or for nothing, is harmless.
+void Destroy(Ref<Object> object, float delay = 0);
+/// Destroys it inside the call. Its memory stays valid until the end of the frame.
+void DestroyNow(Ref<Object> object);
+/// Takes one component off its object at the end of the frame.
+void DestroyComponent(Ref<Component> component, float delay = 0);
+
+} // namespace brumvex
