@@ -1,10 +1,13 @@
 #include "tools/bake/Baker.h"
+#include "tools/bake/models/Recipes.h"
 
 namespace brumvex::bake {
 
 std::vector<Kind> AllKinds()
 {
-    return {};
+    std::vector<Kind> kinds;
+    kinds.push_back(ModelKind());
+    return kinds;
 }
 
 } // namespace brumvex::bake

@@ -1,0 +1,304 @@
+#include "tools/bake/Baker.h"
+
+#include "engine/base/Parallel.h"
+#include "engine/content/Node.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace brumvex::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kManifest = ".manifest";
+constexpr std::string_view kWildcard = "/*"; ///< Stands between the folder and the extension of a listing
+constexpr int kFailed = -1;                  ///< The version noted for a job that must run again
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (!file)
+        throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+}
+
+std::optional<fs::path> Locate(const Folders& folders, const std::string& name)
+{
+    for (const fs::path& root : {folders.source, folders.library})
+        if (!root.empty() && fs::is_regular_file(root / name))
+            return root / name;
+    return std::nullopt;
+}
+
+std::set<std::string> FilesIn(const fs::path& root, const std::string& folder, const std::string& extension)
+{
+    std::set<std::string> names;
+    if (root.empty() || !fs::is_directory(root / folder))
+        return names;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+        if (entry.is_regular_file() && entry.path().string().ends_with(extension))
+            names.insert(entry.path().lexically_relative(root).generic_string());
+    return names;
+}
+
+std::vector<std::string> Listing(const Folders& folders, const std::string& folder, const std::string& extension)
+{
+    std::set<std::string> names = FilesIn(folders.source, folder, extension);
+    names.merge(FilesIn(folders.library, folder, extension));
+    return {names.begin(), names.end()};
+}
+
+std::string Fingerprint(const Folders& folders, const std::string& input)
+{
+    std::string content;
+    if (const size_t star = input.find(kWildcard); star != std::string::npos) {
+        for (const std::string& name : Listing(folders, input.substr(0, star), input.substr(star + kWildcard.size())))
+            content += name + '\n';
+    } else if (const auto path = Locate(folders, input)) {
+        content = ReadBytes(*path);
+    } else {
+        return "absent";
+    }
+    return fmt::format("{:x}", std::hash<std::string>()(content));
+}
+
+std::set<std::string> SourcesOf(const Kind& kind, const fs::path& root)
+{
+    std::set<std::string> sources;
+    for (const std::string& file : FilesIn(root, kind.folder, kind.extension)) {
+        const size_t slash = file.find('/', kind.folder.size() + 1);
+        const bool nested = slash != std::string::npos;
+        if (kind.unit == Kind::Unit::Folder)
+            sources.insert(kind.folder);
+        else if (kind.unit == Kind::Unit::SubFolder && nested)
+            sources.insert(file.substr(0, slash));
+        else if (kind.unit == Kind::Unit::File || (kind.unit == Kind::Unit::TopFile && !nested))
+            sources.insert(file);
+    }
+    return sources;
+}
+
+/// What the last run of each source's job did.
+struct LastRun {
+    int version = kFailed;
+    Job::Record record;
+};
+using Manifest = std::map<std::string, LastRun>;
+
+Manifest LoadManifest(const fs::path& path)
+{
+    Manifest manifest;
+    LastRun* run = nullptr;
+    std::ifstream file(path);
+    for (std::string what, value, name; file >> what >> value && std::getline(file >> std::ws, name);) {
+        if (what == "job") {
+            run = &manifest[name];
+            std::istringstream(value) >> run->version;
+        } else if (run && what == "in") {
+            run->record.inputs[name] = value;
+        } else if (run && what == "out") {
+            run->record.outputs.insert(name);
+        }
+    }
+    return manifest;
+}
+
+void SaveManifest(const fs::path& path, const Manifest& manifest)
+{
+    std::string text;
+    for (const auto& [source, run] : manifest) {
+        text += fmt::format("job {} {}\n", run.version, source);
+        for (const auto& [name, fingerprint] : run.record.inputs)
+            text += fmt::format("in {} {}\n", fingerprint, name);
+        for (const std::string& name : run.record.outputs)
+            text += fmt::format("out - {}\n", name);
+    }
+    const fs::path draft = path.string() + ".new";
+    WriteBytes(draft, text);
+    fs::rename(draft, path);
+}
+
+bool IsCurrent(const LastRun& run, const Kind& kind, const Folders& folders)
+{
+    const auto unchanged = [&](const auto& input) { return Fingerprint(folders, input.first) == input.second; };
+    const auto present = [&](const std::string& output) { return fs::exists(folders.baked / output); };
+    return run.version == kind.version && std::ranges::all_of(run.record.inputs, unchanged) &&
+           std::ranges::all_of(run.record.outputs, present);
+}
+
+std::string FaultIn(const Folders& folders, const std::string& source, std::string_view message)
+{
+    return fmt::format("{}:1: {}", (folders.source / source).string(), message);
+}
+
+/// Runs a job and returns its fault, if it has one.
+std::optional<std::string> Run(const Kind& kind, const Folders& folders, const std::string& source, LastRun& run)
+{
+    Job job(folders, source);
+    std::optional<std::string> fault;
+    try {
+        job.Has(source);
+        kind.bake(job);
+    } catch (const ContentError& error) {
+        fault = error.what();
+    } catch (const std::exception& error) {
+        fault = FaultIn(folders, source, error.what());
+    }
+
+    // A faulty source keeps its last good files, so that a slip in one recipe does not take the game down.
+    Job::Record record = job.Done();
+    if (fault)
+        record.outputs.merge(run.record.outputs);
+    run = {fault ? kFailed : kind.version, std::move(record)};
+    return fault;
+}
+
+/// Removes the files that no job makes any more, and reports those that two jobs make.
+void SettleOutputs(const Folders& folders, const Manifest& before, const Manifest& now, Result& result)
+{
+    std::map<std::string, std::string> makers;
+    for (const auto& [source, run] : now)
+        for (const std::string& output : run.record.outputs)
+            if (const auto [first, added] = makers.emplace(output, source); !added)
+                result.faults.push_back(
+                    FaultIn(folders, source, fmt::format("{} also makes {}", first->second, output)));
+
+    for (const auto& [source, run] : before)
+        for (const std::string& output : run.record.outputs)
+            if (!makers.contains(output))
+                fs::remove(folders.baked / output);
+}
+
+} // namespace
+
+Job::Job(const Folders& folders, std::string source) : _folders(folders), _source(std::move(source)) {}
+
+std::string Job::Name() const
+{
+    return fs::path(_source.substr(_source.find('/') + 1)).replace_extension().generic_string();
+}
+
+bool Job::Has(const std::string& name)
+{
+    Note(name);
+    return Locate(_folders, name).has_value();
+}
+
+fs::path Job::Input(const std::string& name)
+{
+    if (!Has(name))
+        throw std::runtime_error(fmt::format("there is no file {}", name));
+    return *Locate(_folders, name);
+}
+
+std::string Job::Read(const std::string& name)
+{
+    return ReadBytes(Input(name));
+}
+
+std::vector<std::string> Job::List(const std::string& folder, const std::string& extension)
+{
+    Note(fmt::format("{}{}{}", folder, kWildcard, extension));
+    return Listing(_folders, folder, extension);
+}
+
+fs::path Job::Output(const std::string& name)
+{
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        throw std::runtime_error(fmt::format("{} lies outside the baked folder", name));
+
+    const fs::path path = _folders.baked / relative;
+    fs::create_directories(path.parent_path());
+    const std::scoped_lock lock(_mutex);
+    _record.outputs.insert(name);
+    return path;
+}
+
+void Job::Write(const std::string& name, std::string_view bytes)
+{
+    WriteBytes(Output(name), bytes);
+}
+
+void Job::Note(const std::string& input)
+{
+    const std::scoped_lock lock(_mutex);
+    if (!_record.inputs.contains(input))
+        _record.inputs[input] = Fingerprint(_folders, input);
+}
+
+Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress)
+{
+    fs::create_directories(folders.baked);
+    const Manifest before = LoadManifest(folders.baked / kManifest);
+    Manifest now;
+    Result result;
+
+    std::vector<std::pair<const Kind*, std::string>> due;
+    for (const Kind& kind : kinds) {
+        for (const std::string& source : SourcesOf(kind, folders.source)) {
+            now[source] = before.contains(source) ? before.at(source) : LastRun();
+            if (IsCurrent(now[source], kind, folders))
+                ++result.upToDate;
+            else
+                due.emplace_back(&kind, source);
+        }
+    }
+
+    std::mutex mutex;
+    size_t finished = 0;
+    ParallelFor(due.size(), [&](size_t index) {
+        const auto& [kind, source] = due[index];
+        const auto fault = Run(*kind, folders, source, now.at(source));
+
+        const std::scoped_lock lock(mutex);
+        if (fault)
+            result.faults.push_back(*fault);
+        else
+            ++result.baked;
+        if (progress)
+            *progress << fmt::format("\rBaking {}/{} {:<50.50}", ++finished, due.size(), source) << std::flush;
+    });
+    if (progress && !due.empty())
+        *progress << '\n';
+
+    SettleOutputs(folders, before, now, result);
+    SaveManifest(folders.baked / kManifest, now);
+
+    // A fault in a shared recipe is met by every job that uses it.
+    std::ranges::sort(result.faults);
+    result.faults.erase(std::unique(result.faults.begin(), result.faults.end()), result.faults.end());
+    return result;
+}
+
+int BakeAndReport(const Folders& folders)
+{
+    try {
+        if (!fs::is_directory(folders.source))
+            throw std::runtime_error(fmt::format("there is no folder {}", folders.source.string()));
+
+        const Result result = Bake(folders, AllKinds(), &std::cout);
+        for (const std::string& fault : result.faults)
+            std::cerr << fault << '\n';
+        return result.faults.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "Cannot bake: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace brumvex::bake

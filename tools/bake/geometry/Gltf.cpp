@@ -1,0 +1,179 @@
+#include "tools/bake/geometry/Gltf.h"
+
+#include <meshoptimizer.h>
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace brumvex::bake {
+namespace {
+
+const Mat4 kMirror = glm::mat4(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+
+struct StoredVertex {
+    Vec3 position;
+    Vec3 normal;
+    glm::u16vec4 color;
+};
+
+/// Rounding lets corners that differ by a hair become one vertex.
+StoredVertex Store(const Vertex& vertex, const Mat4& toNode)
+{
+    const Vec3 position = toNode * Vec4(vertex.position, 1);
+    const Vec3 normal = glm::mat3(toNode) * vertex.normal;
+    const Vec4 roots = glm::round(glm::sqrt(glm::clamp(Vec4(vertex.color, 1), 0.f, 1.f)) * 255.f) / 255.f;
+    return {glm::round(position * 2048.f) / 2048.f + 0.f, glm::normalize(glm::round(normal * 64.f)) + 0.f,
+            glm::round(roots * roots * 65535.f)};
+}
+
+class Encoder {
+public:
+    explicit Encoder(const Model& model)
+    {
+        _gltf.asset.version = "2.0";
+        _gltf.asset.generator = "brumvex-bake";
+        _gltf.buffers.emplace_back();
+        _gltf.scenes.emplace_back().nodes = {0};
+        _gltf.defaultScene = 0;
+
+        // Node i of the model is node i + 1 of the file.
+        std::vector<Mat4> toNode{kMirror};
+        _gltf.nodes.emplace_back();
+        for (const ModelNode& node : model.nodes) {
+            AddNode(node, toNode[node.parent + 1] * node.frame * kMirror);
+            toNode.push_back(kMirror * glm::inverse(node.frame));
+        }
+
+        std::map<std::pair<int, std::string>, std::vector<StoredVertex>> primitives;
+        for (const Surface& surface : model.surfaces)
+            for (const Triangle& triangle : surface.triangles)
+                for (const int corner : {0, 2, 1})
+                    primitives[{surface.node + 1, surface.material}].push_back(
+                        Store(triangle[corner], toNode[surface.node + 1]));
+        for (const auto& [key, corners] : primitives)
+            AddPrimitive(_gltf.nodes[key.first], key.second, corners);
+        if (primitives.empty())
+            _gltf.buffers.clear();
+    }
+
+    std::string Bytes()
+    {
+        std::ostringstream stream;
+        tinygltf::TinyGLTF().WriteGltfSceneToStream(&_gltf, stream, false, true);
+        return std::move(stream).str();
+    }
+
+private:
+    void AddNode(const ModelNode& node, const Mat4& local)
+    {
+        _gltf.nodes[node.parent + 1].children.push_back(static_cast<int>(_gltf.nodes.size()));
+        const Quat rotation = glm::normalize(glm::quat_cast(local));
+        tinygltf::Node& added = _gltf.nodes.emplace_back();
+        added.name = node.name;
+        added.translation = {local[3].x, local[3].y, local[3].z};
+        added.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
+    }
+
+    void AddPrimitive(tinygltf::Node& node, const std::string& material, const std::vector<StoredVertex>& corners)
+    {
+        const size_t count = corners.size();
+        std::vector<unsigned> indices(count);
+        std::vector<StoredVertex> vertices(
+            meshopt_generateVertexRemap(indices.data(), nullptr, count, corners.data(), count, sizeof(StoredVertex)));
+        meshopt_remapVertexBuffer(vertices.data(), corners.data(), count, sizeof(StoredVertex), indices.data());
+        meshopt_optimizeVertexCache(indices.data(), indices.data(), count, vertices.size());
+        meshopt_optimizeVertexFetch(vertices.data(), indices.data(), count, vertices.data(), vertices.size(),
+                                    sizeof(StoredVertex));
+
+        tinygltf::Primitive primitive;
+        primitive.mode = TINYGLTF_MODE_TRIANGLES;
+        primitive.material = MaterialIndex(material);
+        primitive.attributes["POSITION"] = AddPositions(vertices);
+        primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal);
+        primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color);
+        primitive.indices = vertices.size() < 0xffff ? AddIndices<uint16_t>(indices) : AddIndices<uint32_t>(indices);
+
+        if (node.mesh < 0) {
+            node.mesh = static_cast<int>(_gltf.meshes.size());
+            _gltf.meshes.emplace_back();
+        }
+        _gltf.meshes[node.mesh].primitives.push_back(primitive);
+    }
+
+    int MaterialIndex(const std::string& name)
+    {
+        const auto index =
+            std::ranges::find(_gltf.materials, name, &tinygltf::Material::name) - _gltf.materials.begin();
+        if (index == std::ssize(_gltf.materials)) {
+            tinygltf::Material& material = _gltf.materials.emplace_back();
+            material.name = name;
+            material.pbrMetallicRoughness.metallicFactor = 0;
+        }
+        return static_cast<int>(index);
+    }
+
+    int AddPositions(const std::vector<StoredVertex>& vertices)
+    {
+        Extent<Vec3> bounds;
+        for (const StoredVertex& vertex : vertices)
+            bounds.Add(vertex.position);
+        const int index = AddAttribute(vertices, &StoredVertex::position);
+        _gltf.accessors[index].minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
+        _gltf.accessors[index].maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
+        return index;
+    }
+
+    template <class Field>
+    int AddAttribute(const std::vector<StoredVertex>& vertices, Field StoredVertex::*field)
+    {
+        std::vector<Field> values;
+        for (const StoredVertex& vertex : vertices)
+            values.push_back(vertex.*field);
+        const bool floats = std::is_same_v<Field, Vec3>;
+        const int index = AddAccessor(values, floats ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4,
+                                      floats ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        _gltf.accessors[index].normalized = !floats;
+        return index;
+    }
+
+    template <class Index>
+    int AddIndices(const std::vector<unsigned>& indices)
+    {
+        return AddAccessor(std::vector<Index>(indices.begin(), indices.end()), TINYGLTF_TYPE_SCALAR,
+                           sizeof(Index) == 2 ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
+                                              : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    }
+
+    template <class Element>
+    int AddAccessor(const std::vector<Element>& elements, int type, int componentType)
+    {
+        std::vector<unsigned char>& data = _gltf.buffers[0].data;
+        tinygltf::BufferView& view = _gltf.bufferViews.emplace_back();
+        view.buffer = 0;
+        view.byteOffset = data.size();
+        view.byteLength = elements.size() * sizeof(Element);
+        view.target =
+            type == TINYGLTF_TYPE_SCALAR ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
+        data.resize((view.byteOffset + view.byteLength + 3) / 4 * 4);
+        std::memcpy(&data[view.byteOffset], elements.data(), view.byteLength);
+
+        tinygltf::Accessor& accessor = _gltf.accessors.emplace_back();
+        accessor.bufferView = static_cast<int>(_gltf.bufferViews.size()) - 1;
+        accessor.type = type;
+        accessor.componentType = componentType;
+        accessor.count = elements.size();
+        return static_cast<int>(_gltf.accessors.size()) - 1;
+    }
+
+    tinygltf::Model _gltf;
+};
+
+} // namespace
+
+std::string EncodeGlb(const Model& model)
+{
+    return Encoder(model).Bytes();
+}
+
+} // namespace brumvex::bake

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/bake/geometry/Model.h"
+
+namespace brumvex::bake {
+
+/// A model as a binary glTF 2.0 file: one root node, and one primitive for each node and material. glTF is
+/// right-handed, so x is negated and the winding turned around.
+std::string EncodeGlb(const Model& model);
+
+} // namespace brumvex::bake

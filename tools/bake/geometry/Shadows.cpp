@@ -1,0 +1,141 @@
+#include "tools/bake/geometry/Shadows.h"
+
+#include "engine/base/Parallel.h"
+
+#include <algorithm>
+#include <map>
+
+namespace brumvex::bake {
+namespace {
+
+constexpr float kNothing = -1e9f;
+constexpr float kGoldenAngle = 2.399963f;
+
+/// Where a triangle is probed, as weights of its corners.
+constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
+                                       {0.1f, 0.8f, 0.1f},
+                                       {0.1f, 0.1f, 0.8f},
+                                       {0.45f, 0.45f, 0.1f},
+                                       {0.1f, 0.45f, 0.45f},
+                                       {0.45f, 0.1f, 0.45f},
+                                       {0.34f, 0.33f, 0.33f}}};
+
+} // namespace
+
+ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel)
+    : _towardsLight(towardsLight), _texel(texel)
+{
+    const glm::mat3 axes = FrameAlong(towardsLight, {0, 0, 1});
+    _projection = glm::transpose(glm::mat3(axes[2] / texel, axes[0] / texel, axes[1]));
+    if (casters.empty())
+        return;
+
+    Extent<Vec3> bounds;
+    for (const Triangle& triangle : casters)
+        for (const Vertex& vertex : triangle)
+            bounds.Add(Project(vertex.position));
+    _origin = glm::floor(bounds.min);
+    _size = glm::ivec2(bounds.max - _origin) + 1;
+    _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
+    for (const auto& [a, b, c] : casters)
+        Draw(Project(a.position), Project(b.position), Project(c.position));
+}
+
+void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
+{
+    // Of a closed solid, the side that faces the light is enough.
+    const float area = Cross(b - a, c - a);
+    if (area < 1e-6f)
+        return;
+
+    const glm::ivec2 first = glm::ceil(glm::min(a, glm::min(b, c)));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _size - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vec2 offset = Vec2(x, y) - Vec2(a);
+            const float towardsB = Cross(offset, c - a) / area, towardsC = Cross(b - a, offset) / area;
+            if (towardsB < -1e-4f || towardsC < -1e-4f || towardsB + towardsC > 1.0001f)
+                continue;
+            float& height = _heights[static_cast<size_t>(y) * _size.x + x];
+            height = std::max(height, a.z + (b.z - a.z) * towardsB + (c.z - a.z) * towardsC);
+        }
+    }
+}
+
+float ShadowMap::Reach(Vec3 position, Vec3 normal, int blur) const
+{
+    // Each texel is compared with the surface's own plane there, so that a slope does not shade itself.
+    const Vec3 point = Project(position + normal * (_texel * 0.3f));
+    const Vec3 facing = _projection * normal;
+    const Vec2 slope = Vec2(facing) * (-_texel * _texel / std::max(facing.z, 0.15f));
+
+    // A box `blur` texels wide, of which the outer texels count by how much of them it covers.
+    const Vec2 corner = Vec2(point) - (blur - 1) / 2.f;
+    const glm::ivec2 first = glm::floor(corner);
+    const Vec2 part = corner - Vec2(first);
+    const auto cover = [blur](int i, float fraction) { return i == 0 ? 1 - fraction : i == blur ? fraction : 1; };
+
+    float hidden = 0;
+    for (int y = std::max(first.y, 0); y <= std::min(first.y + blur, _size.y - 1); ++y) {
+        for (int x = std::max(first.x, 0); x <= std::min(first.x + blur, _size.x - 1); ++x) {
+            const float own = point.z + glm::dot(slope, Vec2(x, y) - Vec2(point)) + _texel * 0.3f;
+            if (_heights[static_cast<size_t>(y) * _size.x + x] > own)
+                hidden += cover(x - first.x, part.x) * cover(y - first.y, part.y);
+        }
+    }
+    return 1 - hidden / (blur * blur);
+}
+
+SkyLight::SkyLight(std::span<const Triangle> casters, int directions, float lowestDegrees, float texel)
+    : _maps(directions, ShadowMap({}, {0, 1, 0}, texel))
+{
+    ParallelFor(_maps.size(), [&](size_t i) {
+        const float y = glm::mix(1.f, std::sin(glm::radians(lowestDegrees)), (i + 0.5f) / directions);
+        const float radius = std::sqrt(1 - y * y);
+        _maps[i] = {casters, {radius * std::cos(i * kGoldenAngle), y, radius * std::sin(i * kGoldenAngle)}, texel};
+    });
+}
+
+float SkyLight::Openness(Vec3 position, Vec3 normal) const
+{
+    float open = 0, all = 0;
+    for (const ShadowMap& map : _maps) {
+        if (const float weight = glm::dot(normal, map.TowardsLight()); weight > 0.05f) {
+            open += weight * map.Reach(position, normal);
+            all += weight;
+        }
+    }
+    return all > 0 ? open / all : 1;
+}
+
+void ApplyLight(std::span<Triangle> triangles, const LightProbe& probe, Rgb buried)
+{
+    // Corners with the same place and normal must end with the same light. The fourth number sums the weights.
+    std::map<std::array<int, 6>, Vec4> sums;
+    std::vector<Vec4*> sumOfCorner;
+    for (const Triangle& triangle : triangles) {
+        for (const Vertex& vertex : triangle) {
+            const glm::ivec3 p = glm::round(vertex.position * 1000.f), n = glm::round(vertex.normal * 20.f);
+            sumOfCorner.push_back(&sums.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z}, 0).first->second);
+        }
+
+        const auto& [a, b, c] = triangle;
+        const float area = glm::length(AreaNormal(triangle));
+        for (const Vec3 weights : kProbes) {
+            const Vec3 normal = glm::normalize(glm::mat3(a.normal, b.normal, c.normal) * weights);
+            if (const auto light = probe(glm::mat3(a.position, b.position, c.position) * weights, normal))
+                for (int i = 0; i < 3; ++i)
+                    *sumOfCorner.end()[i - 3] += Vec4(*light, 1) * (area * weights[i] * weights[i]);
+        }
+    }
+
+    auto sum = sumOfCorner.begin();
+    for (Triangle& triangle : triangles) {
+        for (Vertex& vertex : triangle) {
+            const Vec4 total = **sum++;
+            vertex.color *= total.w > 0 ? Rgb(total) / total.w : buried;
+        }
+    }
+}
+
+} // namespace brumvex::bake
