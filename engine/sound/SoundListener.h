@@ -9,7 +9,7 @@ namespace brumvex {
 class SoundListener : public Component {
 public:
     float weight = 1;   ///< How much of the 3D sounds it hears, 0..1
-    Ref<Object> facing; ///< Whose right is the right ear, if not its own: the camera's, for a listener on a car
+    Ref<Object> facing; ///< Whose right is the right ear; the world's without one, so that a car can turn under it
 
     FIELDS(SoundListener, weight, facing)
 

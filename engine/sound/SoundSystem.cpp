@@ -51,8 +51,8 @@ void SoundSystem::Update()
 void SoundSystem::MoveEars()
 {
     if (const Ref<SoundListener> listener = SoundListener::Current()) {
-        const Object& head = listener->facing ? *listener->facing : listener->Owner();
-        _ears = {listener->Position(), head.Right(), Clamp01(listener->weight)};
+        const Vec3 right = listener->facing ? listener->facing->Right() : kRight;
+        _ears = {listener->Position(), right, Clamp01(listener->weight)};
     }
 }
 
