@@ -32,6 +32,8 @@ public:
     bool unscaled = false;  ///< Runs on real time, and so in the pause; a graph can ask for that too
     bool keepState = false; ///< Otherwise deactivation returns it to its first state and default parameters
 
+    bool raisesEvents = true; ///< Off, the events of its states call nothing
+
     Event<const std::string&> stateEntered; ///< With the state's name
     Event<const std::string&> stateExited;
 

@@ -105,6 +105,13 @@ private:
 /// Something to call later.
 using Action = std::function<void()>;
 
+/// Calls a copy, so the action may replace the field that holds it.
+inline void CallIfSet(Action action)
+{
+    if (action)
+        action();
+}
+
 /// Wraps a callback so that it does nothing once `owner` is gone. For callbacks that may outlive their caller.
 template <class Callback>
 auto WhileAlive(const Tracked* owner, Callback callback)

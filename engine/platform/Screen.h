@@ -15,6 +15,12 @@ int Height();
 Vec2 Size();
 float Aspect(); ///< Width over height
 
+/// The pixels that no cut-out hides: on the desktop, all of them.
+inline Rect SafeArea()
+{
+    return {{0, 0}, Size()};
+}
+
 /// Called by whoever owns the picture: the window, or a program that runs without one.
 void SetSize(int width, int height);
 

@@ -54,8 +54,6 @@ public:
         return brumvex::Instantiate(original, parent.Position(), parent.Rotation(), parent);
     }
     static void DestroyAllChilds(const Object& parent);
-    /// The upright box around a transformed one.
-    static Bounds GetWorldBounds(const Mat4& matrix, const Bounds& bounds);
 
     /// From `minVal` up to but without `maxVal`; an `Error` if only `withoutVal` lies there.
     static int RandomIntWithoutVal(int minVal, int maxVal, int withoutVal);

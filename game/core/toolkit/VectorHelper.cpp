@@ -2,13 +2,12 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Services.h"
+#include "engine/physics/Physics.h"
 
 #include <array>
 
 namespace brumvex {
 namespace {
-
-constexpr float kGravity = 9.81f;
 
 struct VectorRing {
     VectorRing() { std::ranges::generate(vectors, VectorHelper::Random); }
@@ -60,7 +59,7 @@ Vec3 VectorHelper::CalcBallisticVelocity(Vec3 from, Vec3 target, float angleInDe
     const float distance = Length(across);
     const float angle = angleInDegrees * kDegToRad;
     const float fall = target.y - from.y - distance * std::tan(angle);
-    const float speed = distance / std::abs(std::cos(angle)) * std::sqrt(std::abs(kGravity / (2 * fall)));
+    const float speed = distance / std::abs(std::cos(angle)) * std::sqrt(std::abs(Physics::kGravity.y / (2 * fall)));
     const Vec3 direction = LookRotation(across) * Euler(-angleInDegrees, 0, 0) * kForward;
     return std::isfinite(speed) ? direction * speed : kZero;
 }

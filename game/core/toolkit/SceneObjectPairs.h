@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Object.h"
+
+namespace brumvex {
+
+struct SceneObjectAndID {
+    Ref<Object> SceneObject;
+    int ID = 0;
+
+    FIELDS(SceneObjectAndID, SceneObject, ID)
+};
+
+struct SceneObjectAndState {
+    Ref<Object> SceneObject;
+    bool PrevActiveSelf = false; ///< Whether it was on before it was switched
+
+    FIELDS(SceneObjectAndState, SceneObject, PrevActiveSelf)
+};
+
+} // namespace brumvex
