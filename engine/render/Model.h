@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Material.h"
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,7 +30,7 @@ class Mesh {
 public:
     Mesh() = default;
 
-    /// Throws a ContentError if there is no such mesh.
+    /// Throws an Error if there is no such mesh.
     static Mesh Named(std::string_view name);
 
     explicit operator bool() const { return _data != nullptr; }
@@ -67,7 +68,7 @@ public:
         Mesh mesh;
     };
 
-    /// Reads baked/models/<name>.glb, once. Throws a ContentError if it is missing or damaged.
+    /// Reads baked/models/<name>.glb, once. Throws an Error if it is missing or damaged.
     static const Model& Load(std::string_view name);
     static bool Exists(std::string_view name);
 
@@ -79,12 +80,16 @@ public:
     /// Around all of it, at rest.
     Bounds LocalBounds() const;
 
+    /// The three corners of each of its triangles, at rest. This reads the file again.
+    std::vector<Vec3> ReadPoints() const;
+
     /// Gives an object this model's renderer and children.
     void AddTo(Object& object) const;
 
 private:
-    explicit Model(std::string_view name);
+    Model(const std::string& name, const std::filesystem::path& file);
 
+    std::filesystem::path _file;
     std::vector<Part> _parts;
 };
 

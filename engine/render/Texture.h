@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,9 @@ struct Picture {
 
     /// Reads a PNG file. Throws a ContentError if it cannot.
     static Picture Load(const std::filesystem::path& path);
+
+    /// The width and height of a PNG file, without reading its pixels.
+    static Vec2 SizeOf(const std::filesystem::path& path);
 
     /// Writes a PNG file. Throws if it cannot.
     void Save(const std::filesystem::path& path) const;

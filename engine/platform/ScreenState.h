@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace brumvex {
+
+/// What Screen and the window share: `Service<ScreenState>()`. For engine/platform only.
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false; ///< As the game wants it; the window follows
+    bool hasWindow = false;
+    float frameRate = 0;
+    std::string clipboard; ///< While there is no window
+};
+
+} // namespace brumvex

@@ -1,0 +1,324 @@
+#include "engine/render/Particles.h"
+
+#include "engine/render/MeshQueue.h"
+#include "engine/render/QuadList.h"
+#include "engine/render/Scatter.h"
+#include "engine/scene/Register.h"
+
+namespace brumvex {
+namespace {
+
+constexpr std::size_t kMostParticles = 1000; ///< For one emitter; the oldest make room
+constexpr float kTeleportDistance = 8;       ///< A longer move in one frame leaves no particles along its way
+
+struct Launch {
+    Vec3 position;
+    Vec3 direction;
+};
+
+Launch LaunchFrom(const Particles& emitter, Scatter& scatter)
+{
+    const float spread = std::cos(emitter.angle * kDegToRad);
+    switch (emitter.shape) {
+    case EmitterShape::Cone:
+    case EmitterShape::Jet: {
+        const Vec2 disc = scatter.OnCircle() * (emitter.radius * std::sqrt(scatter.Next()));
+        const Vec3 up = scatter.Direction(spread);
+        if (emitter.shape == EmitterShape::Cone)
+            return {{disc, 0}, {up.x, up.z, up.y}};
+        return {{disc.x, 0, disc.y}, up};
+    }
+    case EmitterShape::Ring: {
+        const Vec2 out = scatter.OnCircle();
+        const float rise = emitter.angle * kDegToRad * scatter.Next();
+        const Vec3 level = emitter.space == ParticleSpace::Interface ? Vec3(out, 0) : Vec3(out.x, 0, out.y);
+        const Vec3 axis = emitter.space == ParticleSpace::Interface ? kForward : kUp;
+        return {level * emitter.radius, level * std::cos(rise) + axis * std::sin(rise)};
+    }
+    case EmitterShape::Box: {
+        const Vec3 inside{scatter.Signed(), scatter.Signed(), scatter.Signed()};
+        return {inside * emitter.box / 2.0f, scatter.Direction(spread)};
+    }
+    case EmitterShape::Sphere:
+    case EmitterShape::Dome: break;
+    }
+    const Vec3 out = scatter.Direction(emitter.shape == EmitterShape::Dome ? 0 : -1);
+    return {out * (emitter.radius * std::cbrt(scatter.Next())), out};
+}
+
+template <class Action>
+void ForEachEmitter(const Particles& top, Action action)
+{
+    top.Owner().VisitComponents(Inactive::Include, [&](Component& component) {
+        if (auto* emitter = dynamic_cast<Particles*>(&component))
+            action(*emitter);
+        return false;
+    });
+}
+
+float UniformScale(const Object& object)
+{
+    const Vec3 scale = glm::abs(object.WorldScale());
+    return (scale.x + scale.y + scale.z) / 3;
+}
+
+} // namespace
+
+/// A particle as it is now.
+struct Particles::Flight {
+    Vec3 position;
+    Vec3 velocity;
+    float size;
+    float angle; ///< Radians
+    Vec3 axis;   ///< That a mesh tumbles about
+    float flip;  ///< Its width, from -1 to 1
+    Color color;
+    float glow;
+};
+
+REGISTER_COMPONENT(Particles)
+
+void Spread::Load(const Node& node)
+{
+    const Vec2 ends = Read<Vec2>(node);
+    if (ends.x > ends.y)
+        node.Fail("the smaller number comes first");
+    *this = {ends.x, ends.y};
+}
+
+void Particles::Play()
+{
+    ForEachEmitter(*this, [](Particles& emitter) {
+        if (!emitter._running)
+            emitter.Begin();
+    });
+}
+
+void Particles::Stop()
+{
+    ForEachEmitter(*this, [](Particles& emitter) { emitter._running = false; });
+}
+
+void Particles::Clear()
+{
+    ForEachEmitter(*this, [](Particles& emitter) { emitter._births.clear(); });
+}
+
+void Particles::SetEmitting(bool on)
+{
+    ForEachEmitter(*this, [on](Particles& emitter) { emitter.emitting = on; });
+}
+
+bool Particles::IsPlaying() const
+{
+    bool playing = false;
+    ForEachEmitter(*this, [&](const Particles& emitter) {
+        playing |= emitter.IsActiveAndEnabled() && (emitter._running || !emitter._births.empty());
+    });
+    return playing;
+}
+
+void Particles::Emit(int count)
+{
+    _played = true;
+    for (int made = 0; made < count; ++made)
+        Spawn(_clock, Position());
+}
+
+int Particles::LiveCount() const
+{
+    return std::ranges::count_if(_births, [&](const Birth& birth) { return _clock - birth.time < LifeOf(birth); });
+}
+
+void Particles::OnEnable()
+{
+    QuadRenderer::OnEnable();
+    if (autoPlay)
+        Begin();
+}
+
+void Particles::OnDisable()
+{
+    QuadRenderer::OnDisable();
+    _births.clear();
+    _running = false;
+    _played = false;
+}
+
+void Particles::Begin()
+{
+    _running = true;
+    _played = true;
+    _startTime = _clock + delay;
+    _bursts = 0;
+    _owed = 0;
+    _lastPosition.reset();
+}
+
+void Particles::OnLateFrame()
+{
+    if (!_played)
+        return;
+
+    // Emitting here, and not in Play, lets a caller place the effect after it has switched it on.
+    const float seconds = unscaled ? Time::RealDelta() : Time::Delta();
+    _clock += seconds;
+    if (_running && _clock >= _startTime)
+        EmitOver(seconds);
+    while (!_births.empty() && _clock - _births.front().time >= LifeOf(_births.front()))
+        _births.pop_front();
+
+    if (_running || !_births.empty() || (whenDone != WhenDone::Stay && IsPlaying()))
+        return;
+    _played = false;
+    if (whenDone == WhenDone::Deactivate)
+        Owner().SetActive(false);
+    else if (whenDone == WhenDone::Destroy)
+        Destroy(Owner());
+}
+
+void Particles::EmitOver(float seconds)
+{
+    const double elapsed = _clock - _startTime;
+    const bool repeats = loop && duration > 0;
+    const bool endless = repeats || (duration <= 0 && (rate > 0 || perUnit > 0));
+    _running = endless || elapsed < duration;
+
+    const int burstsDue = repeats ? static_cast<int>(elapsed / duration) + 1 : 1;
+    const bool bursts = std::exchange(_bursts, burstsDue) < burstsDue;
+    if (!emitting)
+        return _lastPosition.reset();
+    if (bursts)
+        Emit(burst);
+
+    // Spreading them over the frame's time and way keeps a fast emitter from leaving clumps.
+    const Vec3 here = Position();
+    const Vec3 before = _lastPosition && Distance(*_lastPosition, here) < kTeleportDistance ? *_lastPosition : here;
+    _lastPosition = here;
+    _owed += rate * seconds + perUnit * Distance(before, here);
+    const int count = static_cast<int>(_owed);
+    _owed -= count;
+    for (int made = 1; made <= count; ++made) {
+        const float share = static_cast<float>(made) / count;
+        Spawn(_clock - seconds * (1 - share), Lerp(before, here, share));
+    }
+}
+
+void Particles::Spawn(double time, Vec3 position)
+{
+    if (_births.size() == kMostParticles)
+        _births.pop_front();
+    // Emitters that share an object differ by their sizes.
+    const std::uint32_t seed = Scatter::Mix(Owner().Id() + std::bit_cast<std::uint32_t>(size.max)) + _serial++;
+    _births.push_back({time, seed, position, Owner().Rotation(), UniformScale(Owner())});
+}
+
+float Particles::LifeOf(const Birth& birth) const
+{
+    return life.At(Scatter(~birth.seed).Next());
+}
+
+std::optional<Particles::Flight> Particles::FlightOf(const Birth& birth) const
+{
+    const auto age = static_cast<float>(_clock - birth.time);
+    const float along = age / LifeOf(birth);
+    if (!(along < 1))
+        return std::nullopt;
+
+    Birth origin = birth;
+    if (space == ParticleSpace::Local)
+        origin = {0, 0, Position(), Owner().Rotation(), UniformScale(Owner())};
+    else if (space == ParticleSpace::Interface)
+        origin = {0, 0, kZero, Owner().Rotation(), 1};
+
+    // The exact path under drag and gravity.
+    const bool dragged = drag > 0.01f;
+    const float kept = std::exp(-drag * age);
+    const float coasted = dragged ? (1 - kept) / drag : age;
+    const float fallen = gravity * (dragged ? (age - coasted) / drag : age * age / 2);
+
+    Scatter scatter(birth.seed);
+    const Launch launch = LaunchFrom(*this, scatter);
+    const Vec3 launchVelocity = launch.direction * speed.At(scatter.Next());
+    Quat frame = origin.rotation;
+    if (orbit != 0)
+        frame *= AngleAxis(orbit * age, space == ParticleSpace::Interface ? kForward : kUp);
+    Vec3 offset = frame * (launch.position + launchVelocity * coasted) - kUp * fallen;
+    Vec3 velocity = frame * launchVelocity * kept - kUp * (gravity * coasted);
+
+    const bool landed = floor >= 0 && offset.y < -floor;
+    if (landed) {
+        offset.y = -floor;
+        velocity.y = 0;
+    }
+
+    const Color own = palette.empty() ? kWhite : palette[static_cast<int>(scatter.Next() * palette.size())];
+    return Flight{
+        .position = origin.position + offset * origin.scale,
+        .velocity = velocity * origin.scale,
+        .size = size.At(scatter.Next()) * sizes.Evaluate(along) * origin.scale,
+        .angle = (rotation.At(scatter.Next()) + spin.At(scatter.Next()) * (floor >= 0 ? coasted : age)) * kDegToRad,
+        .axis = scatter.Direction(),
+        .flip = flutter > 0 ? std::cos(2 * kPi * (flutter * age + 1) * (0.5f + scatter.Next())) : 1,
+        .color = color * own * colors.Evaluate(along),
+        .glow = glow.Evaluate(along),
+    };
+}
+
+void Particles::AddQuad(QuadList& quads, const Flight& flight, const Viewpoint& view) const
+{
+    const Vec3 planeRight = flat ? kRight : view.right;
+    const Vec3 planeUp = flat ? kForward : view.up;
+    Vec2 top(std::sin(flight.angle), std::cos(flight.angle));
+    float length = flight.size;
+    if (const Vec2 seen(Dot(flight.velocity, planeRight), Dot(flight.velocity, planeUp));
+        stretch > 0 && seen != Vec2(0)) {
+        top = glm::normalize(seen);
+        length += glm::length(seen) * stretch;
+    }
+    quads.Add(sprite, flight.position, (planeRight * top.y - planeUp * top.x) * (flight.size * flight.flip / 2),
+              (planeRight * top.x + planeUp * top.y) * (length / 2), flight.color, flight.glow);
+}
+
+void Particles::AddQuads(QuadList& quads, const Viewpoint& view) const
+{
+    if (mesh || space == ParticleSpace::Interface)
+        return;
+    for (const Birth& birth : _births) {
+        if (const auto flight = FlightOf(birth))
+            AddQuad(quads, *flight, view);
+    }
+}
+
+void Particles::AddScreenQuads(QuadList& quads, Vec2 origin, float pixelsPerUnit, const Color& tint) const
+{
+    for (const Birth& birth : _births) {
+        if (auto flight = FlightOf(birth)) {
+            flight->position = Vec3(origin + Vec2(flight->position) * pixelsPerUnit, 0);
+            flight->velocity *= pixelsPerUnit;
+            flight->size *= pixelsPerUnit;
+            flight->color = flight->color * tint;
+            AddQuad(quads, *flight, Viewpoint());
+        }
+    }
+}
+
+void Particles::AddMeshes(MeshQueue& queue) const
+{
+    if (!mesh || space == ParticleSpace::Interface)
+        return;
+    for (const Birth& birth : _births) {
+        if (const auto flight = FlightOf(birth)) {
+            const Mat4 pose = glm::rotate(glm::translate(Mat4(1), flight->position), flight->angle, flight->axis);
+            // Particles would stretch the shadow map over all the ground that they reach.
+            queue.Add(mesh, glm::scale(pose, Vec3(flight->size)),
+                      {.color = flight->color,
+                       .flash = flight->color.WithAlpha(flight->glow),
+                       .shadowCasting = ShadowCasting::Off,
+                       .receiveShadows = false,
+                       .outline = false});
+        }
+    }
+}
+
+} // namespace brumvex

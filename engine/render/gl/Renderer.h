@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/QuadList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/MeshPainter.h"
+#include "engine/render/gl/QuadPainter.h"
+
+namespace brumvex {
+class Camera;
+}
+
+namespace brumvex::gl {
+
+/// Puts frames together. It is made by the first drawing, when there is a context, and never without one.
+class Renderer {
+public:
+    /// What one view shows.
+    struct Scene {
+        Scene(const View& seenFrom, const Illumination& litBy) : view(seenFrom), light(litBy) {}
+        Scene(const Scene&) = delete;
+
+        /// Adds every enabled Drawable on the view's layers.
+        void AddWorld();
+        void AddSky();
+
+        const View view;
+        const Illumination light;
+        MeshQueue meshes{view, light};
+        QuadList sky;
+        QuadList marks;    ///< Under see-through meshes
+        QuadList quads;    ///< Over them
+        QuadList onTop;    ///< Over everything
+        float outline = 0; ///< Its width as a share of the height
+    };
+
+    static Renderer& Instance();
+
+    /// Draws the cameras at the render scale, and stretches the result over the bound framebuffer.
+    void DrawWorld();
+
+    void DrawOnScreen(const QuadList& quads);
+
+    /// Draws a scene with smooth edges. What it leaves uncovered is transparent.
+    Picture DrawPicture(const Scene& scene, glm::ivec2 size);
+
+    /// The picture of a camera, whatever the graphics settings.
+    Picture DrawPicture(const Camera& camera, glm::ivec2 size);
+
+    /// The pixels of the bound framebuffer.
+    static Picture ReadPixels(glm::ivec2 size);
+
+private:
+    /// Over the bound framebuffer, whose depth it clears first.
+    void DrawScene(const Scene& scene);
+    void DrawCameras(std::span<const Ref<Camera>> cameras, float aspect);
+    const Target& Blurred(const Target& picture, float amount);
+    void Stretch(const Target& picture, std::vector<std::string_view> features, const Color& tint = kClear,
+                 float vignette = 0);
+
+    const bool _software = IsSoftware();
+    MeshPainter _meshes;
+    QuadPainter _quads;
+    std::map<std::vector<std::string_view>, Program> _screenPrograms; ///< By their features
+    Name _noVertices{Kind::VertexArray};
+    std::unique_ptr<Target> _world;
+    std::unique_ptr<Target> _resolved;
+    std::unique_ptr<Target> _history; ///< The blurred picture, while there is motion blur
+};
+
+} // namespace brumvex::gl
