@@ -10,3 +10,6 @@ endforeach()
 foreach(library Recast Detour tinygltf meshoptimizer)
     find_library(${library}_LIBRARY ${library} REQUIRED)
 endforeach()
+
+# Its package passes on macros that it does not need itself, and that would rule out the precompiled headers.
+set_property(TARGET PkgConfig::fluidsynth PROPERTY INTERFACE_COMPILE_OPTIONS "")

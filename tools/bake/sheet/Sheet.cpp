@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/content/Content.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Portrait.h"
@@ -34,8 +36,10 @@ constexpr int kEffectFrames[] = {4, 12, 30, 70};
 class Sitting {
 public:
     Sitting(Engine& engine, ContactSheet& sheet, std::size_t subjectCount)
-        : _engine(engine), _sheet(sheet), _count(subjectCount),
-          _side(subjectCount <= 2 ? 520 : subjectCount <= 8 ? 320 : subjectCount <= 24 ? 230 : 170)
+        : _engine(engine), _sheet(sheet), _count(subjectCount), _side(subjectCount <= 2    ? 520
+                                                                      : subjectCount <= 8  ? 320
+                                                                      : subjectCount <= 24 ? 230
+                                                                                           : 170)
     {}
 
     void OfModel(const std::string& name)
@@ -48,9 +52,9 @@ public:
         if (_count <= 8)
             pictures.insert(pictures.begin() + 1, from(18, 60));
         const Vec3 size = model.LocalBounds().Size();
-        _sheet.Add(fmt::format("{}  {}t  {:.1f}x{:.1f}x{:.1f}", name, model.ReadPoints().size() / 3, size.x, size.y,
-                               size.z),
-                   pictures);
+        _sheet.Add(
+            fmt::format("{}  {}t  {:.1f}x{:.1f}x{:.1f}", name, model.ReadPoints().size() / 3, size.x, size.y, size.z),
+            pictures);
     }
 
     void OfTemplate(const std::string& name)
@@ -68,18 +72,11 @@ public:
     {
         World::LoadScene(name);
         Capture(name);
-        World::UnloadScene(name);
-        Run(1);
     }
 
     void OfLevel(const std::string& name, std::optional<Vec2> place)
     {
-        const Template level("levels/" + name);
-        if (level.Exists())
-            Show(level.Original());
-        else
-            Model::Load(level.Name()).AddTo(Studio());
-        const Bounds bounds = BoundsOfStudio();
+        const Bounds bounds = LoadLevel(name);
         const auto fromGameCamera = [&](Vec2 spot, int width) {
             const Camera& camera = Look({spot.x, 0, spot.y}, kGamePitch, 0, kGameDistance);
             return DrawCameraView(camera, width, width * 9 / 16);
@@ -88,14 +85,16 @@ public:
             return _sheet.Add(fmt::format("{} at {}:{}", name, place->x, place->y), {fromGameCamera(*place, 1280)});
 
         const int side = _count == 1 ? 1080 : 2 * _side;
-        Camera& above = Look(bounds.Center(), 90, 0, bounds.Size().y + 10);
+        Camera& above = Look(bounds.Center(), 90, 0, 100);
         above.orthographic = true;
-        above.orthographicSize = std::max(bounds.Size().x, bounds.Size().z) / 2;
+        above.orthographicSize = std::max(bounds.Size().x, bounds.Size().z) * 0.56f;
+        if (const Ref<Environment> environment = Environment::Current())
+            environment->fog = {};
         std::vector pictures{DrawCameraView(above, side, side)};
         if (_count == 1) {
             ContactSheet views;
-            for (const float z : {0.2f, 0.0f, -0.2f}) {
-                for (const float x : {-0.15f, 0.15f}) {
+            for (const float z : {0.28f, 0.0f, -0.28f}) {
+                for (const float x : {-0.2f, 0.2f}) {
                     const Vec3 spot = glm::round(bounds.Center() + bounds.Size() * Vec3(x, 0, z));
                     views.Add(fmt::format("@{}:{}", spot.x, spot.z), {fromGameCamera({spot.x, spot.z}, 576)});
                 }
@@ -107,9 +106,26 @@ public:
                    pictures);
     }
 
-    void ClearStudio() { DestroyNow(_studio); }
+    void ClearStudio()
+    {
+        DestroyNow(_studio);
+        if (const std::string scene = World::ActiveScene(); !scene.empty() && World::IsSceneLoaded(scene))
+            World::UnloadScene(scene);
+        Run(1);
+    }
 
 private:
+    /// Returns the bounds of its arena. Where its scene cannot be loaded, the scenery is still worth seeing.
+    Bounds LoadLevel(const std::string& name)
+    {
+        World::LoadScene(name);
+        Run(1);
+        if (!World::IsSceneLoaded(name))
+            Model::Load("levels/" + name).AddTo(Studio());
+        const Ref<MeshCollider> ground = World::Find<MeshCollider>();
+        return ground ? ground->Bounds() : Model::Load("levels/" + name).LocalBounds();
+    }
+
     void OfScreen(const std::string& name, const Object& original)
     {
         Camera& backdrop = Look(kZero, -30, 0, 1);
@@ -291,7 +307,8 @@ int WriteSheet(const std::vector<std::filesystem::path>& contentFolders, const s
 {
     try {
         const TemporaryFolder data;
-        Engine engine({.contentFolders = contentFolders, .dataFolder = data.Path(), .headless = true, .verbose = false});
+        Engine engine(
+            {.contentFolders = contentFolders, .dataFolder = data.Path(), .headless = true, .verbose = false});
         const std::vector<Subject> subjects = Match(patterns);
         Offscreen::Open();
 
