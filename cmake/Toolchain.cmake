@@ -29,4 +29,5 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-add_link_options(-Wl,--as-needed)
+# Exported symbols give stack traces their names.
+add_link_options(-Wl,--as-needed -rdynamic)

@@ -41,7 +41,7 @@ protected:
         return key;
     }
 
-    void Subscribe(Subscription* adopted, const Tracked* owner, MethodKey method);
+    void Subscribe(std::shared_ptr<Subscription> subscription, const Tracked* owner, MethodKey method);
     void Unsubscribe(const Tracked* owner, MethodKey method);
 
     // Replaced, never changed, so that a raise can walk it while handlers subscribe, leave or destroy the event.
@@ -60,7 +60,10 @@ public:
     using Handler = std::function<void(Args...)>;
 
     /// Without an owner the handler stays for as long as the event.
-    void Add(const Tracked* owner, Handler handler) { Subscribe(new Typed(std::move(handler)), owner, {}); }
+    void Add(const Tracked* owner, Handler handler)
+    {
+        Subscribe(std::make_shared<Typed>(std::move(handler)), owner, {});
+    }
 
     /// The method takes the event's arguments, or none.
     template <class Owner, class Method>
@@ -73,7 +76,7 @@ public:
             else
                 (owner->*method)();
         };
-        Subscribe(new Typed(call), owner, KeyOf(method));
+        Subscribe(std::make_shared<Typed>(call), owner, KeyOf(method));
     }
 
     /// Takes away one copy; harmless if there is none.

@@ -46,6 +46,10 @@ public:
 
     const std::string& StackTrace() const { return _stackTrace; }
 
+protected:
+    /// For errors whose cause does not lie in the code.
+    Error(const std::string& message, std::string stackTrace);
+
 private:
     std::string _stackTrace;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
 private:
     int _errorCount = 0;
     std::vector<std::string> _errors;
+    std::map<std::string, int> _timesPrinted;
     bool _raising = false;
 };
 

@@ -24,5 +24,7 @@ bool MatchesPattern(std::string_view text, std::string_view pattern);
 
 /// A type's name without our namespace: "Pool::Bomb".
 std::string TypeName(const std::type_info& type);
+/// The same for any name as the linker knows it.
+std::string ReadableSymbol(const char* mangled);
 
 } // namespace brumvex

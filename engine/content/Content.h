@@ -23,7 +23,9 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
 /// The YAML document `folder/name.yaml`, or else the member of a family: "bombs/mine" is also the key `mine` under
 /// `family:` in `bombs.yaml`. Each file is parsed once. Nothing if there is no such document.
 std::optional<Node> FindDocument(std::string_view folder, std::string_view name);
-/// The same, but a missing document is a `ContentError` at `askedBy`.
+/// Without parsing more than it must.
+bool HasDocument(std::string_view folder, std::string_view name);
+/// As `FindDocument`, but a missing document is a `ContentError` at `askedBy`.
 Node Document(std::string_view folder, std::string_view name, const Where& askedBy = {});
 /// The names of all documents below a folder, the members of families included.
 std::vector<std::string> ListDocuments(std::string_view folder);
@@ -31,5 +33,8 @@ std::vector<std::string> ListDocuments(std::string_view folder);
 /// Replaces each unquoted `$name` by that key of `parameters`, or else by that value of theme.yaml (`$color.go`).
 /// `${name}` inside a text is replaced as text.
 Node Expand(const Node& node, const Node& parameters = {});
+
+/// A document with its `parameters` filled in from `arguments` or their defaults, and without that key.
+Node ExpandDocument(const Node& document, const Node& arguments = {});
 
 } // namespace brumvex::Content

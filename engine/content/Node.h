@@ -69,6 +69,10 @@ public:
 
     /// Maps are merged key by key, at every depth; anything else is replaced.
     Node OverriddenBy(const Node& overrides) const;
+    /// The same map less these keys.
+    Node Without(std::initializer_list<std::string_view> keys) const;
+    /// The same map with the entries under its `<<` key, if it has one, as defaults.
+    Node WithMergeKeyApplied() const;
     /// As YAML on one line.
     std::string ToYaml() const;
 

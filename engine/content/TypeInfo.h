@@ -22,7 +22,8 @@
 //   a type with `std::string ToText() const` and `static std::optional<T> FromText(std::string_view)`
 //   a type with `void Load(const Node&)`, which reads itself from YAML, as Template and Sprite do
 // A type with FIELDS may also have a member `Where source`, which is set when it is read from YAML, and a method
-// `void AfterLoad(const Node&)` that completes it or refuses it with `node.Fail(...)`. `static Node Rewrite(const
+// `void AfterLoad(const Node&)` that completes it (a component only checks: its copies get just the listed
+// fields) or refuses it with `node.Fail(...)`. `static Node Rewrite(const
 // Node&)` turns a short form into the full one before it is read. In a scene or template, `void Verify() const` is
 // called once the whole tree is built and its references are resolved, and may throw a `ContentError`.
 namespace brumvex {
@@ -94,6 +95,9 @@ public:
 
     void Read(const Node& node, void* value, const TypeInfo& type) const;
 };
+
+/// Copies the listed fields deeply. Each reference is pointed at what `redirect` answers for its target.
+void CopyValue(void* to, const void* from, const TypeInfo& type, const std::function<Tracked*(Tracked*)>& redirect);
 
 template <class T>
 void Read(const Node& node, T& value)

@@ -9,8 +9,7 @@ namespace brumvex {
 
 struct SequenceRun;
 
-/// What a sequence can wait for. Make one with the functions below. Every wait but a met `Until` takes at least a frame
-/// or a step.
+/// What a sequence can wait for. Make one with the functions below. Each takes at least a frame or a step.
 struct Wait {
     enum class Kind { Frames, Step, EndOfFrame, GameTime, RealTime };
     Kind kind;

@@ -15,6 +15,8 @@ void AddScene(std::string name);
 void UnloadScene(std::string name);
 
 bool SceneExists(std::string_view name);
+/// Builds a scene without running any of it, for a content check to look at. Throws if the scene is faulty.
+void InspectScene(const std::string& name, const std::function<void(const Object& root)>& inspect);
 bool IsSceneLoaded(std::string_view name);
 /// A load or unload is queued.
 bool IsLoading();

@@ -1,0 +1,323 @@
+#include "engine/scene/Object.h"
+
+#include "engine/base/Services.h"
+#include "engine/scene/Stage.h"
+
+namespace brumvex {
+namespace {
+
+/// A squashed axis has no way back; it keeps the value it has.
+Vec3 Unscale(Vec3 value, Vec3 scale)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        value[axis] /= std::abs(scale[axis]) > 1e-12f ? scale[axis] : 1;
+    return value;
+}
+
+} // namespace
+
+Object::Object(std::string name, int id) : _name(std::move(name)), _id(id) {}
+
+Object::~Object() = default;
+
+Object& Object::Create(std::string name, Ref<Object> parent)
+{
+    Stage& stage = Service<Stage>();
+    return stage.NewObject(std::move(name), parent ? *parent : stage.ActiveScene());
+}
+
+void Object::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31)
+        throw Error(fmt::format("{} cannot be put on layer {}", Path(), layer));
+    if (std::exchange(_layer, layer) != layer)
+        Tell(ObjectChange::Layer);
+}
+
+std::string Object::Path() const
+{
+    return Parent() ? _parent->Path() + "/" + _name : _name;
+}
+
+void Object::SetActive(bool active)
+{
+    if (std::exchange(_activeSelf, active) == active)
+        return;
+    if (_parent)
+        _parent->Tell(ObjectChange::Children);
+    Service<Stage>().RefreshActivity(*this);
+}
+
+Ref<Object> Object::Parent() const
+{
+    return _parent && !_parent->_isSceneRoot ? _parent : nullptr;
+}
+
+Object& Object::Root()
+{
+    return Parent() ? _parent->Root() : *this;
+}
+
+void Object::SetParent(Ref<Object> parent, Keep keep)
+{
+    if (parent == Parent() || _dying)
+        return;
+    if (parent && parent->IsInside(*this))
+        throw Error(fmt::format("{} cannot become a child of {}", Path(), parent->Path()));
+
+    // Without a parent it stays in its own scene.
+    Stage& stage = Service<Stage>();
+    Object* destination = parent ? parent.Get() : Root()._parent;
+    if (destination == &stage.Shelf() && !parent)
+        destination = &stage.ActiveScene();
+
+    if (keep == Keep::WorldPose) {
+        const Vec3 scale = Unscale(WorldScale(), destination->WorldScale());
+        const Quat rotation = Normalized(Inverse(destination->Rotation()) * Rotation());
+        _localPosition = destination->PointToLocal(Position());
+        _localRotation = rotation;
+        _localScale = scale;
+    }
+    Link(destination);
+    stage.RefreshActivity(*this);
+}
+
+void Object::Link(Object* parent)
+{
+    if (_parent) {
+        std::erase(_parent->_children, this);
+        _parent->Tell(ObjectChange::Children);
+    }
+    _parent = parent;
+    if (!parent)
+        return;
+    parent->_children.push_back(this);
+    parent->Tell(ObjectChange::Children);
+    MarkPoseStale();
+    TellDescendants(ObjectChange::Parent);
+}
+
+std::vector<Ref<Object>> Object::ChildRefs() const
+{
+    return {_children.begin(), _children.end()};
+}
+
+Object& Object::Child(int index) const
+{
+    if (index < 0 || index >= ChildCount())
+        throw Error(fmt::format("{} has no child {}", Path(), index));
+    return *_children[index];
+}
+
+Ref<Object> Object::FindChild(std::string_view path) const
+{
+    const std::size_t slash = path.find('/');
+    for (Object* child : _children) {
+        if (child->_name != path.substr(0, slash))
+            continue;
+        if (Ref<Object> match = slash == path.npos ? child : child->FindChild(path.substr(slash + 1)))
+            return match;
+    }
+    return {};
+}
+
+Ref<Object> Object::FindDescendant(std::string_view path) const
+{
+    std::vector<const Object*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const Object& object = *queue[next];
+        if (Ref<Object> match = object.FindChild(path))
+            return match;
+        queue.insert(queue.end(), object._children.begin(), object._children.end());
+    }
+    return {};
+}
+
+bool Object::IsInside(const Object& ancestor) const
+{
+    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+}
+
+int Object::SiblingIndex() const
+{
+    return _parent ? int(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
+}
+
+void Object::SetSiblingIndex(int index)
+{
+    if (!_parent)
+        return;
+    std::vector<Object*>& siblings = _parent->_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    _parent->Tell(ObjectChange::Children);
+}
+
+void Object::KeepAcrossScenes()
+{
+    SetParent(Service<Stage>().Kept());
+}
+
+const std::string& Object::SceneName() const
+{
+    static const std::string none;
+    return _isSceneRoot ? _name : _parent ? _parent->SceneName() : none;
+}
+
+void Object::SetLocalPosition(Vec3 position)
+{
+    if (!IsFinite(position))
+        throw Error(fmt::format("{} was given a position that is not a number", Path()));
+    if (std::exchange(_localPosition, position) != position)
+        MarkPoseStale();
+}
+
+void Object::SetLocalRotation(Quat rotation)
+{
+    rotation = Normalized(rotation);
+    if (std::exchange(_localRotation, rotation) != rotation)
+        MarkPoseStale();
+}
+
+void Object::SetLocalScale(Vec3 scale)
+{
+    if (std::exchange(_localScale, scale) != scale)
+        MarkPoseStale();
+}
+
+Quat Object::Rotation() const
+{
+    if (_poseStale)
+        RefreshPose();
+    return _worldRotation;
+}
+
+Vec3 Object::WorldScale() const
+{
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
+
+void Object::SetPosition(Vec3 position)
+{
+    SetLocalPosition(_parent && !_parent->_isSceneRoot ? _parent->PointToLocal(position) : position);
+}
+
+void Object::SetRotation(Quat rotation)
+{
+    SetLocalRotation(_parent && !_parent->_isSceneRoot ? Inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+void Object::SetPose(Vec3 position, Quat rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 Object::PointToWorld(Vec3 local) const
+{
+    return Vec3(WorldMatrix() * Vec4(local, 1));
+}
+
+Vec3 Object::PointToLocal(Vec3 world) const
+{
+    const Vec3 inParent = _parent && !_parent->_isSceneRoot ? _parent->PointToLocal(world) : world;
+    return Unscale(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
+}
+
+void Object::RotateAround(Vec3 point, Vec3 axis, float degrees)
+{
+    const Quat turn = AngleAxis(degrees, axis);
+    SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Object::LookAt(Vec3 point, Vec3 up)
+{
+    if (const Vec3 direction = Normalized(point - Position()); direction != kZero)
+        SetRotation(LookRotation(direction, up));
+}
+
+void Object::RefreshPose() const
+{
+    const glm::mat3 axes = glm::mat3_cast(_localRotation);
+    _worldMatrix = Mat4(Vec4(axes[0] * _localScale.x, 0), Vec4(axes[1] * _localScale.y, 0),
+                        Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
+    _worldRotation = _localRotation;
+    if (_parent && !_parent->_isSceneRoot) {
+        _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
+        _worldRotation = Normalized(_parent->_worldRotation * _localRotation);
+    }
+    _poseStale = false;
+}
+
+void Object::MarkPoseStale()
+{
+    // Everything below a stale object is stale too.
+    if (std::exchange(_poseStale, true))
+        return;
+    Tell(ObjectChange::Pose);
+    for (Object* child : _children)
+        child->MarkPoseStale();
+}
+
+void Object::Tell(ObjectChange change)
+{
+    if (!_watched)
+        return;
+    for (Component* component : _components) {
+        if (component->_watching)
+            component->OnObjectChanged(change);
+    }
+}
+
+void Object::TellDescendants(ObjectChange change)
+{
+    Tell(change);
+    for (Object* child : _children)
+        child->TellDescendants(change);
+}
+
+Component& Object::Attach(std::unique_ptr<Component> component)
+{
+    if (IsGone())
+        throw Error(fmt::format("A component was added to {}, which is gone", _name));
+    Stage& stage = Service<Stage>();
+    Component& attached = stage.Adopt(std::move(component), *this);
+    stage.Wake(attached);
+    return attached;
+}
+
+bool Object::VisitComponents(Inactive inactive, const std::function<bool(Component&)>& found) const
+{
+    for (Component* component : _components) {
+        if (found(*component))
+            return true;
+    }
+    return std::ranges::any_of(_children, [&](const Object* child) {
+        return (child->_activeSelf || inactive == Inactive::Include) && child->VisitComponents(inactive, found);
+    });
+}
+
+void Object::Notify(const std::function<void(Component&)>& notify)
+{
+    // By index, because a callback may add components.
+    for (std::size_t i = 0; i < _components.size() && _active; ++i)
+        Guarded([&] { notify(*_components[i]); });
+}
+
+void Destroy(Ref<Object> object, float delay)
+{
+    Service<Stage>().DestroyLater(object, delay);
+}
+
+void DestroyNow(Ref<Object> object)
+{
+    if (object)
+        Service<Stage>().DestroyNow(std::array{object.Get()});
+}
+
+void DestroyComponent(Ref<Component> component, float delay)
+{
+    Service<Stage>().DestroyLater(component, delay);
+}
+
+} // namespace brumvex
