@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Calls.h"
+#include "engine/sound/SoundPath.h"
 #include "engine/ui/Control.h"
 
 namespace brumvex {
@@ -12,9 +13,9 @@ public:
     Calls onClick; ///< These three are wired in content, and run before the events below
     Calls onPress;
     Calls onRelease;
-    std::optional<std::string> sound; ///< Of a click: the theme's unless given, and "" for none
-    Sprite disabledSprite;            ///< Stands in for its image's sprite while it is disabled
-    bool still = false;               ///< Shows no hover, press or disabled look: for a backdrop
+    std::optional<SoundPath> sound; ///< Of a click: the theme's unless given, and "" for none
+    Sprite disabledSprite;          ///< Stands in for its image's sprite while it is disabled
+    bool still = false;             ///< Shows no hover, press or disabled look: for a backdrop
 
     Event<> clicked;
     Event<> pressed;

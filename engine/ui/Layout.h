@@ -17,7 +17,10 @@ public:
 
 protected:
     /// The children to place.
-    std::vector<Widget*> Items() const;
+    std::span<Widget* const> Items();
+
+private:
+    std::vector<Widget*> _items;
 };
 
 /// From left to right. Spare room goes to children that `grow`; when it is short, those of `auto` width give way.
@@ -31,6 +34,11 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     void Arrange(const Rect& rect) override;
+
+private:
+    void ShareWidth(std::span<Widget* const> items, float room);
+
+    std::vector<float> _widths;
 };
 
 /// From top to bottom. Spare room goes to children that `grow`; when it is short, those of `auto` height give way.
@@ -47,6 +55,8 @@ public:
 
 private:
     float WidthOf(Widget& item, float room) const;
+
+    std::vector<float> _heights;
 };
 
 /// Cells of one size, row by row.

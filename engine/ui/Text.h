@@ -42,7 +42,7 @@ public:
     float PreferredWidth() override;
     float PreferredHeight();
     float PreferredHeight(float width) override;
-    /// Whether it sticks out of its rectangle even at its smallest size.
+    /// Whether it sticks out of its rectangle, as last laid out, even at its smallest size.
     bool Overflows();
     /// The address of the link under a pixel.
     std::optional<std::string> LinkAt(Vec2 pixel);
@@ -51,6 +51,7 @@ public:
     void ShowCaret(int letter) { _caret = letter; }
 
     void Paint(Painter& painter) override;
+    void AfterLoad(const Node& written);
 
 protected:
     void OnCreate() override;
@@ -60,6 +61,7 @@ private:
 
     Typeset& Current();
     void FollowKey();
+    void PaintCaret(Painter& painter);
 
     std::unique_ptr<Typeset> _typeset;
     int _caret = -1;

@@ -60,6 +60,8 @@ public:
     float WantedHeight(float width);
     /// Gives it a rectangle of its parent's space.
     void PlaceIn(const Rect& slot, const Rect& parent);
+    /// A length along an axis, kept between `minSize` and `maxSize`.
+    float Limited(float length, int axis) const;
 
     static Node Rewrite(const Node& written);
     void AfterLoad(const Node& written);
@@ -69,18 +71,18 @@ private:
     friend class Canvas;
     friend class Flattener;
     friend class WidgetPart;
-    friend class WorldCanvas;
 
     enum class Hidden { Skip, Include };
 
     void OnCreate() override;
     void OnObjectChanged(ObjectChange change) override;
     void Rescan();
-    float Limited(float length, int axis) const;
     void Resize(Vec2 newSize);
     void MoveTo(Vec2 position);
     void PlaceByAnchor(const Rect& parent);
     void ArrangeChildren(Hidden hidden);
+    void ArrangeAlone();
+    bool IsFadedOut() const;
 
     Rect _rect;
     std::optional<Vec2> _placedAt; ///< The object's position as the widget left it
@@ -91,6 +93,7 @@ private:
     std::vector<Ref<Particles>> _particles;
     Ref<Layout> _layout;
     Ref<Group> _group;
+    Ref<Canvas> _canvas;
 };
 
 class Painter;

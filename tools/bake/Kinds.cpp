@@ -1,4 +1,5 @@
 #include "tools/bake/Baker.h"
+#include "tools/bake/art/Atlas.h"
 #include "tools/bake/models/Recipes.h"
 
 namespace brumvex::bake {
@@ -7,6 +8,7 @@ std::vector<Kind> AllKinds()
 {
     std::vector<Kind> kinds;
     kinds.push_back(ModelKind());
+    kinds.push_back(AtlasKind());
     return kinds;
 }
 

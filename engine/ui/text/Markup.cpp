@@ -167,6 +167,25 @@ Markup Markup::Plain(std::string_view text)
     return markup;
 }
 
+void Markup::Capitalise()
+{
+    std::vector<Letter> capitals;
+    for (Letter letter : letters) {
+        char32_t& code = letter.code;
+        const auto within = [&](char32_t first, char32_t last) { return code >= first && code <= last; };
+        if (code == U'ß') {
+            code = 'S';
+            capitals.push_back(letter);
+        } else if (within('a', 'z') || within(U'à', U'ö') || within(U'ø', U'þ') || within(U'а', U'я')) {
+            code -= 0x20;
+        } else if (within(U'ѐ', U'џ')) {
+            code -= 0x50;
+        }
+        capitals.push_back(letter);
+    }
+    letters = std::move(capitals);
+}
+
 std::string Markup::ToString() const
 {
     std::u32string codes;

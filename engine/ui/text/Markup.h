@@ -34,6 +34,9 @@ struct Markup {
     /// Takes the text as it is.
     static Markup Plain(std::string_view text);
 
+    /// Turns Latin and Cyrillic letters into capitals.
+    void Capitalise();
+
     /// The letters alone.
     std::string ToString() const;
 };
