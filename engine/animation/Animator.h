@@ -88,6 +88,7 @@ private:
     Player* Playing() const;
 
     mutable std::unique_ptr<Player> _player;
+    bool _isListed = false;
 };
 
 } // namespace brumvex

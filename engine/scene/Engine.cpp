@@ -88,6 +88,7 @@ void Engine::RunFrame()
     On(Phase::Effects).Raise();
     stage.DestroyDue();
     Service<SceneQueue>().Run();
+    On(Phase::Settle).Raise();
     On(Phase::Layout).Raise();
 
     if (_quitRequested)

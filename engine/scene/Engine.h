@@ -19,6 +19,7 @@ enum class Phase {
     Interpolate, ///< Once, after the steps if any; then come frame callbacks and sequences
     Animate,     ///< Then come the late callbacks
     Effects,     ///< Particles, trails and sound follow the final poses; then come destruction and scene loads
+    Settle,      ///< What has only just appeared takes its first pose
     Layout,      ///< The interface settles
     DrawWorld,   ///< These three run only in `Engine::Draw`
     DrawInterface,
