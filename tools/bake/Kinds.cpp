@@ -1,6 +1,7 @@
 #include "tools/bake/Baker.h"
 #include "tools/bake/art/Atlas.h"
 #include "tools/bake/models/Recipes.h"
+#include "tools/bake/sounds/SoundKinds.h"
 
 namespace brumvex::bake {
 
@@ -9,6 +10,8 @@ std::vector<Kind> AllKinds()
     std::vector<Kind> kinds;
     kinds.push_back(ModelKind());
     kinds.push_back(AtlasKind());
+    kinds.push_back(SoundKind());
+    kinds.push_back(MusicKind());
     return kinds;
 }
 

@@ -26,10 +26,11 @@ void BakeSounds(Job& job)
             name.Fail("a sound's name cannot hold a slash or a dot");
         recipes.emplace_back(name.Text(), Read<SoundRecipe>(recipe));
     }
+    const std::string folder = std::filesystem::path(job.Source()).stem();
     ParallelFor(recipes.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (const auto& [name, recipe] : std::span(recipes).subspan(begin, end - begin)) {
             const Signal sound = Synthesize(recipe, SeedOf(name));
-            WriteSoundFile(job.Output(fmt::format("sounds/{}/{}.wav", job.Name(), name)), sound, 1);
+            WriteSoundFile(job.Output(fmt::format("sounds/{}/{}.wav", folder, name)), sound, 1);
         }
     });
 }
@@ -47,7 +48,7 @@ void BakeMusic(Job& job)
 
 Kind SoundKind()
 {
-    return {.folder = "sounds/recipes", .extension = ".yaml", .bake = BakeSounds};
+    return {.folder = "sounds/recipes", .extension = ".yaml", .unit = Kind::Unit::TopFile, .bake = BakeSounds};
 }
 
 Kind MusicKind()
