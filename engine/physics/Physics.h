@@ -20,7 +20,7 @@ struct RayHit {
     float distance = 0;
 };
 
-/// Questions to the physical world. They see everything where its object stands at this moment.
+/// Questions to the physical world. They see every move made so far, and bodies at their true poses.
 namespace Physics {
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};

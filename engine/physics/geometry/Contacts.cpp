@@ -1,0 +1,243 @@
+#include "engine/physics/geometry/Contacts.h"
+
+#include <limits>
+
+namespace brumvex::physics {
+namespace {
+
+constexpr float kGraze = 0.05f;      ///< A plane that is broken by less than this still parts two shapes
+constexpr float kFaceBonus = 0.005f; ///< Settles ties in favour of faces, which give several points
+constexpr float kLevel = 0.02f;      ///< The sine of an angle too small to count
+constexpr float kSameNormal = 0.999f;
+
+/// A direction along which the shapes could be kept apart.
+struct Parting {
+    Vec3 normal = kUp;
+    float least = 0; ///< The smallest gap along it during the step
+    /// From 0 to 1, when in the step it is broken; above 1 it holds, and below 0 it is broken already.
+    float merit = std::numeric_limits<float>::lowest();
+    const Convex::Face* face = nullptr;
+    bool faceOfFirst = false;
+
+    bool Holds() const { return least > -kGraze; }
+};
+
+Parting Judge(Vec3 normal, float gap, Vec3 motion)
+{
+    const float closing = std::max(0.0f, -Dot(normal, motion));
+    const float room = gap + kGraze;
+    const float merit = room < 0 ? room : room >= closing ? 1 + room - closing : room / closing;
+    return {normal, gap - closing, merit};
+}
+
+Parting BestFace(const Convex& faced, const Convex& other, bool facedIsFirst, const Approach& approach)
+{
+    Parting best;
+    for (const Convex::Face& face : faced.Faces()) {
+        const float gap = other.Lowest(face.normal) - Dot(face.normal, faced.points[face.corners[0]]);
+        const Parting parting = Judge(facedIsFirst ? -face.normal : face.normal, gap, approach.motion);
+        if (parting.merit > best.merit) {
+            best = parting;
+            best.face = &face;
+        }
+        if (best.least > approach.margin)
+            break;
+    }
+    best.faceOfFirst = facedIsFirst;
+    best.merit += facedIsFirst ? kFaceBonus : 2 * kFaceBonus;
+    return best;
+}
+
+struct Polygon {
+    std::array<Vec3, 12> points;
+    int count = 0;
+
+    void Add(Vec3 point)
+    {
+        if (count < int(points.size()))
+            points[count++] = point;
+    }
+
+    /// The part behind a plane.
+    Polygon Clipped(Vec3 onPlane, Vec3 normal) const
+    {
+        Polygon kept;
+        for (int i = 0; i < count; ++i) {
+            const Vec3 from = points[i];
+            const Vec3 to = points[i + 1 == count ? 0 : i + 1];
+            const float fromHeight = Dot(from - onPlane, normal);
+            const float toHeight = Dot(to - onPlane, normal);
+            if (fromHeight <= 0)
+                kept.Add(from);
+            if ((fromHeight <= 0) != (toHeight <= 0))
+                kept.Add(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
+        }
+        return kept;
+    }
+};
+
+Polygon Outline(const Convex& shape, const Convex::Face& face)
+{
+    Polygon outline;
+    for (int i = 0; i < (face.corners[3] == face.corners[2] ? 3 : 4); ++i)
+        outline.Add(shape.points[face.corners[i]]);
+    return outline;
+}
+
+/// The face, line or point of a shape that leads in a direction.
+Polygon LeadingSide(const Convex& shape, Vec3 direction)
+{
+    if (shape.faceCount == 0) {
+        Polygon side;
+        for (const Vec3 point : shape.Points())
+            side.Add(point + direction * shape.radius);
+        return side;
+    }
+
+    const auto points = shape.Points();
+    const auto tip = std::ranges::max_element(points, {}, [&](Vec3 point) { return Dot(point, direction); });
+    return Outline(shape, *std::ranges::max_element(shape.Faces(), {}, [&](const Convex::Face& face) {
+                       const bool hasTip = std::ranges::find(face.corners, tip - points.begin()) != face.corners.end();
+                       return hasTip ? Dot(face.normal, direction) : -2.0f;
+                   }));
+}
+
+/// Adds the corners of what lies over the parting face at the moment of meeting. False if nothing does.
+bool AddFaceContacts(const Convex& a, const Convex& b, const Parting& parting, const Approach& approach,
+                     std::vector<Contact>& contacts)
+{
+    const Vec3 up = parting.face->normal;
+    const Polygon face = Outline(parting.faceOfFirst ? a : b, *parting.face);
+    const float time = parting.Holds() ? 0 : Clamp01(parting.merit);
+    const Vec3 shift = approach.motion * (parting.faceOfFirst ? time : -time);
+
+    Polygon side = LeadingSide(parting.faceOfFirst ? b : a, -up);
+    const bool clockwise = Dot(Cross(face.points[1] - face.points[0], face.points[2] - face.points[0]), up) < 0;
+    for (int i = 0; i < face.count && side.count > 0; ++i) {
+        const Vec3 edge = face.points[(i + 1) % face.count] - face.points[i];
+        side = side.Clipped(face.points[i] + shift, Cross(edge, clockwise ? -up : up));
+    }
+
+    const float reach = approach.margin + std::max(0.0f, -Dot(parting.normal, approach.motion));
+    const std::size_t before = contacts.size();
+    for (const Vec3 point : std::span(side.points.data(), side.count)) {
+        const float distance = Dot(point - face.points[0], up);
+        if (distance > reach)
+            continue;
+        const Vec3 onFirst = parting.faceOfFirst ? point - up * distance - ProjectOnPlane(shift, up) : point;
+        contacts.push_back({onFirst, parting.normal, distance});
+    }
+    return contacts.size() > before;
+}
+
+/// `allowed` may refuse a normal.
+template <class Allowed>
+void AddContacts(const Convex& a, const Convex& b, Parting best, const Approach& approach, Allowed allowed,
+                 std::vector<Contact>& contacts)
+{
+    if (const Parting own = BestFace(a, b, true, approach); own.face && (!best.face || own.merit > best.merit))
+        best = own;
+    if (best.face && best.least > approach.margin)
+        return;
+
+    const bool holds = best.face && best.Holds();
+    const auto addFace = [&] {
+        return best.face && allowed(best.normal) && AddFaceContacts(a, b, best, approach, contacts);
+    };
+    if (holds && (addFace() || best.least > 0))
+        return;
+
+    // Edges, corners and round shapes part along the line between their nearest points.
+    const std::optional<Gap> gap = GapBetween(a, b);
+    if (!gap) {
+        if (!holds)
+            addFace();
+        return;
+    }
+    const Parting nearest = Judge(gap->normal, gap->distance, approach.motion);
+    if (nearest.least > approach.margin || (holds && gap->distance > 0))
+        return;
+    if (!holds && best.merit > nearest.merit && addFace())
+        return;
+    if (allowed(gap->normal))
+        contacts.push_back({gap->point, gap->normal, gap->distance});
+}
+
+/// Moves the contact that scores highest to the front of the range, and drops it from the range.
+template <class Score>
+Vec3 TakeBest(std::span<Contact>& rest, Score score)
+{
+    std::iter_swap(rest.begin(), std::ranges::max_element(rest, {}, score));
+    const Vec3 point = rest.front().point;
+    rest = rest.subspan(1);
+    return point;
+}
+
+void BringWidestFourToFront(std::span<Contact> rest)
+{
+    constexpr float kDepthWeight = 20;
+    const Vec3 normal = rest.front().normal;
+    Vec3 middle = kZero;
+    for (const Contact& contact : rest)
+        middle += contact.point / float(rest.size());
+
+    const Vec3 a =
+        TakeBest(rest, [&](const Contact& c) { return Distance(c.point, middle) - kDepthWeight * c.distance; });
+    const Vec3 b = TakeBest(rest, [&](const Contact& c) { return SqrDistance(c.point, a); });
+    const Vec3 aside = Cross(b - a, normal);
+    TakeBest(rest, [&](const Contact& c) { return Dot(c.point - a, aside); });
+    TakeBest(rest, [&](const Contact& c) { return -Dot(c.point - a, aside); });
+}
+
+} // namespace
+
+void FindContacts(const Convex& a, const Convex& b, const Approach& approach, std::vector<Contact>& contacts)
+{
+    const Parting face = BestFace(b, a, false, approach);
+    if (!face.face || face.least <= approach.margin)
+        AddContacts(
+            a, b, face, approach, [](Vec3) { return true; }, contacts);
+}
+
+void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std::vector<Contact>& contacts)
+{
+    const float level = Dot(b.normal, b.corners[0]);
+    const bool inFront = a.Lowest(b.normal) - level >= level - a.Highest(b.normal);
+    const Vec3 up = inFront ? b.normal : -b.normal;
+    const Convex triangle = Convex::Triangle(b.corners, up);
+    const Parting face = BestFace(triangle, a, false, approach);
+    if (face.least > approach.margin)
+        return;
+
+    // Amid level or hollow ground nothing but the face can be touched.
+    const bool hasRim = std::ranges::any_of(b.beyond, [&](Vec3 on) { return on == kZero || Dot(on, up) < -kLevel; });
+    if (!hasRim && face.merit > 2 * kFaceBonus) {
+        AddFaceContacts(a, triangle, face, approach, contacts);
+        return;
+    }
+
+    // A normal that leans over the neighbour belongs to an edge that does not stick out.
+    const auto allowed = [&](Vec3 normal) {
+        const auto rear = std::ranges::min_element(b.corners, {}, [&](Vec3 corner) { return Dot(corner, normal); });
+        return normal == up || Dot(normal, b.beyond[rear - b.corners.begin()]) < kLevel;
+    };
+    AddContacts(a, triangle, face, approach, allowed, contacts);
+}
+
+void ThinOut(std::vector<Contact>& contacts)
+{
+    constexpr int kKept = 4;
+    for (auto first = contacts.begin(); contacts.end() - first > kKept;) {
+        const Vec3 normal = first->normal;
+        const auto last = std::partition(first + 1, contacts.end(),
+                                         [&](const Contact& c) { return Dot(c.normal, normal) > kSameNormal; });
+        if (last - first <= kKept) {
+            first = last;
+            continue;
+        }
+        BringWidestFourToFront({first, last});
+        first = contacts.erase(first + kKept, last);
+    }
+}
+
+} // namespace brumvex::physics

@@ -1,0 +1,234 @@
+#include "engine/physics/geometry/Convex.h"
+
+#include "engine/physics/geometry/BulletMath.h"
+
+#include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+namespace brumvex::physics {
+namespace {
+
+constexpr float kTiny = 1e-4f;
+
+/// The hulls of two shapes without their radii, as Bullet measures them: near the origin, where floats are finest.
+class CorePair {
+public:
+    CorePair(const Convex& a, const Convex& b) : _origin(a.points[0]), _a(a, _origin), _b(b, _origin) {}
+
+    /// Nothing if the hulls overlap.
+    std::optional<Gap> Distance() const
+    {
+        btGjkEpaSolver2::sResults result;
+        if (!btGjkEpaSolver2::Distance(&_a.shape, Identity(), &_b.shape, Identity(), Guess(), result) ||
+            result.distance < 2 * kTiny)
+            return {};
+        return ToGap(result);
+    }
+
+    std::optional<Gap> Penetration() const
+    {
+        btGjkEpaSolver2::sResults result;
+        if (!btGjkEpaSolver2::Penetration(&_a.shape, Identity(), &_b.shape, Identity(), Guess(), result, false) ||
+            !(result.distance < 0))
+            return {};
+        return ToGap(result);
+    }
+
+private:
+    struct Core {
+        Core(const Convex& convex, Vec3 origin) : shape(points.data(), convex.pointCount, {1, 1, 1}, false)
+        {
+            std::ranges::transform(convex.Points(), points.begin(),
+                                   [&](Vec3 point) { return ToBullet(point - origin); });
+        }
+
+        std::array<btVector3, 16> points;
+        btConvexPointCloudShape shape;
+    };
+
+    static const btTransform& Identity() { return btTransform::getIdentity(); }
+    btVector3 Guess() const { return _a.points[0] - _b.points[0]; }
+    Gap ToGap(const btGjkEpaSolver2::sResults& result) const
+    {
+        return {_origin + FromBullet(result.witnesses[0]), FromBullet(result.normal), result.distance};
+    }
+
+    Vec3 _origin;
+    Core _a;
+    Core _b;
+};
+
+void AddRing(Convex& box, float halfWidth, float y, float halfLength)
+{
+    for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+        box.points[box.pointCount++] = {side.x * halfWidth, y, side.y * halfLength};
+}
+
+void AddFace(Convex& box, int a, int b, int c, int d)
+{
+    const Vec3 normal = glm::normalize(Cross(box.points[c] - box.points[a], box.points[d] - box.points[b]));
+    box.faces[box.faceCount++] = {Dot(normal, box.points[a]) > 0 ? normal : -normal,
+                                  {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d)}};
+}
+
+bool FaceSeparates(const Convex& faced, const Convex& other)
+{
+    return std::ranges::any_of(faced.Faces(), [&](const Convex::Face& face) {
+        return other.Lowest(face.normal) > Dot(face.normal, faced.points[face.corners[0]]);
+    });
+}
+
+std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float distance)
+{
+    std::optional<SurfaceHit> entry;
+    float exit = distance;
+    for (const Convex::Face& face : shape.Faces()) {
+        const float height = Dot(face.normal, ray.origin - shape.points[face.corners[0]]);
+        const float descent = -Dot(face.normal, ray.direction);
+        if (height >= 0 && descent <= 0)
+            return {};
+        if (height >= 0 && (!entry || height / descent > entry->distance))
+            entry = {height / descent, face.normal};
+        else if (descent < 0)
+            exit = std::min(exit, height / descent);
+    }
+    return entry && entry->distance <= exit ? entry : std::nullopt;
+}
+
+/// Advances to the plane that touches the nearest point, again and again; that never passes the surface.
+std::optional<SurfaceHit> RaycastRound(const Convex& shape, const Ray& ray, float distance)
+{
+    constexpr int kMaxAdvances = 32;
+    const Vec3 start = shape.points[0];
+    const Vec3 axis = shape.Points().back() - start;
+    float travelled = 0;
+    for (int advance = 0; advance < kMaxAdvances && travelled <= distance; ++advance) {
+        const Vec3 offset = ray.At(travelled) - start;
+        const Vec3 away = offset - axis * Clamp01(Dot(offset, axis) / std::max(SqrLength(axis), kTiny));
+        const float height = Length(away) - shape.radius;
+        const Vec3 normal = Normalized(away);
+        const float descent = -Dot(normal, ray.direction);
+        if (descent <= 0 || (advance == 0 && height < 0))
+            return {};
+        if (height < kTiny)
+            return SurfaceHit{travelled, normal};
+        travelled += height / descent;
+    }
+    return {};
+}
+
+} // namespace
+
+Convex Convex::Box(Vec3 halfSize, float bevel)
+{
+    const Vec3 half = glm::max(halfSize, Vec3(10 * kTiny));
+    const float cut = std::min(bevel, 0.9f * std::min({half.x, half.y, half.z}));
+    Convex box;
+    if (cut > 10 * kTiny) {
+        AddRing(box, half.x - cut, -half.y, half.z - cut);
+        AddRing(box, half.x, cut - half.y, half.z);
+        AddRing(box, half.x, half.y - cut, half.z);
+        AddRing(box, half.x - cut, half.y, half.z - cut);
+    } else {
+        AddRing(box, half.x, -half.y, half.z);
+        AddRing(box, half.x, half.y, half.z);
+    }
+
+    const int roof = box.pointCount - 4;
+    AddFace(box, 0, 1, 2, 3);
+    AddFace(box, roof, roof + 1, roof + 2, roof + 3);
+    for (int corner = 0; corner < roof; ++corner) {
+        const int next = corner / 4 * 4 + (corner + 1) % 4;
+        AddFace(box, corner, next, next + 4, corner + 4);
+    }
+    return box;
+}
+
+Convex Convex::Sphere(Vec3 center, float radius)
+{
+    Convex sphere;
+    sphere.points[0] = center;
+    sphere.pointCount = 1;
+    sphere.radius = radius;
+    return sphere;
+}
+
+Convex Convex::Capsule(Vec3 halfAxis, float radius)
+{
+    Convex capsule = Sphere(halfAxis, radius);
+    if (halfAxis != kZero)
+        capsule.points[capsule.pointCount++] = -halfAxis;
+    return capsule;
+}
+
+Convex Convex::Triangle(const std::array<Vec3, 3>& corners, Vec3 normal)
+{
+    Convex triangle;
+    std::ranges::copy(corners, triangle.points.begin());
+    triangle.pointCount = 3;
+    triangle.faces[0] = {normal, {0, 1, 2, 2}};
+    triangle.faceCount = 1;
+    return triangle;
+}
+
+void Convex::Place(const Convex& local, const Pose& pose)
+{
+    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+    pointCount = local.pointCount;
+    faceCount = local.faceCount;
+    radius = local.radius;
+    for (int i = 0; i < pointCount; ++i)
+        points[i] = pose.position + axes * local.points[i];
+    for (int i = 0; i < faceCount; ++i)
+        faces[i] = {axes * local.faces[i].normal, local.faces[i].corners};
+}
+
+Bounds Convex::Extent() const
+{
+    Bounds bounds{points[0], points[0]};
+    for (const Vec3 point : Points())
+        bounds = Merged(bounds, {point, point});
+    return Grown(bounds, radius);
+}
+
+float Convex::Lowest(Vec3 axis) const
+{
+    float lowest = Dot(points[0], axis);
+    for (int i = 1; i < pointCount; ++i)
+        lowest = std::min(lowest, Dot(points[i], axis));
+    return lowest - radius;
+}
+
+std::optional<SurfaceHit> Convex::Raycast(const Ray& ray, float distance) const
+{
+    return faceCount > 0 ? RaycastFaces(*this, ray, distance) : RaycastRound(*this, ray, distance);
+}
+
+std::optional<Gap> GapBetween(const Convex& a, const Convex& b)
+{
+    const CorePair cores(a, b);
+    std::optional<Gap> gap = cores.Distance();
+    if (!gap)
+        gap = cores.Penetration();
+    if (!gap || !(std::abs(SqrLength(gap->normal) - 1) < 0.01f))
+        return {};
+    gap->point -= gap->normal * a.radius;
+    gap->distance -= a.radius + b.radius;
+    return gap;
+}
+
+bool Overlap(const Convex& a, const Convex& b)
+{
+    if (FaceSeparates(b, a) || FaceSeparates(a, b))
+        return false;
+    const std::optional<Gap> gap = CorePair(a, b).Distance();
+    return !gap || gap->distance <= a.radius + b.radius;
+}
+
+Vec3 ClosestPoint(const Convex& shape, Vec3 point)
+{
+    const std::optional<Gap> gap = CorePair(shape, Convex::Sphere(point, 0)).Distance();
+    return gap && gap->distance > shape.radius ? gap->point - gap->normal * shape.radius : point;
+}
+
+} // namespace brumvex::physics

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/physics/geometry/Contacts.h"
+
+namespace brumvex::physics {
+
+/// A convex shape or a surface, at its final size and at a place in the world.
+class Shape {
+public:
+    explicit Shape(const Convex& convex);
+    Shape(const CollisionMesh& mesh, Vec3 scale);
+
+    void Place(const Pose& pose);
+    bool IsSurface() const { return _surface != nullptr; }
+    const Bounds& LocalExtent() const { return _localExtent; }
+    const Bounds& Extent() const { return _extent; }
+
+    /// A surface answers for its bounds.
+    Vec3 ClosestPoint(Vec3 point) const;
+    std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
+    bool Overlaps(const Convex& convex, const Bounds& itsExtent) const;
+
+    // This shape must be convex; the other may be either.
+    bool Overlaps(const Shape& other) const;
+    void FindContacts(const Shape& other, const Approach& approach, std::vector<Contact>& contacts) const;
+
+private:
+    const Convex& InWorld() const;
+
+    Convex _local;
+    std::unique_ptr<Surface> _surface;
+    Bounds _localExtent;
+    Pose _pose;
+    Bounds _extent;
+    mutable Convex _inWorld;
+    mutable bool _inWorldStale = true;
+};
+
+} // namespace brumvex::physics

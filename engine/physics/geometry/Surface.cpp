@@ -1,0 +1,145 @@
+#include "engine/physics/geometry/Surface.h"
+
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/geometry/BulletMath.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <unordered_map>
+
+namespace brumvex::physics {
+namespace {
+
+Bounds ExtentOf(const Facet& facet)
+{
+    const auto& [a, b, c] = facet.corners;
+    return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+}
+
+/// From the edge opposite a corner straight towards that corner.
+Vec3 Inward(const Facet& facet, int corner)
+{
+    const Vec3 edge = facet.corners[(corner + 2) % 3] - facet.corners[(corner + 1) % 3];
+    return Normalized(Cross(facet.normal, edge));
+}
+
+/// Where several facets share an edge, each takes the one that continues it most evenly.
+void LinkNeighbours(std::vector<Facet>& facets, const std::vector<std::uint32_t>& indices)
+{
+    const auto offer = [&](std::size_t to, std::size_t from) {
+        const Vec3 inward = Inward(facets[to / 3], int(to % 3));
+        const Vec3 onward = Inward(facets[from / 3], int(from % 3));
+        Vec3& beyond = facets[to / 3].beyond[to % 3];
+        if (beyond == kZero || Dot(onward, inward) < Dot(beyond, inward))
+            beyond = onward;
+    };
+
+    std::unordered_multimap<std::uint64_t, std::size_t> edges(indices.size());
+    for (std::size_t slot = 0; slot < indices.size(); ++slot) {
+        const std::size_t first = slot / 3 * 3;
+        const auto [low, high] = std::minmax(indices[first + (slot + 1) % 3], indices[first + (slot + 2) % 3]);
+        const std::uint64_t edge = std::uint64_t(low) << 32 | high;
+        for (auto [other, end] = edges.equal_range(edge); other != end; ++other) {
+            offer(slot, other->second);
+            offer(other->second, slot);
+        }
+        edges.emplace(edge, slot);
+    }
+}
+
+template <class Visit>
+struct FacetVisitor : btNodeOverlapCallback {
+    explicit FacetVisitor(Visit call) : visit(call) {}
+    void processNode(int, int index) override { visit(index); }
+
+    Visit visit;
+};
+
+struct NearestFacet : btTriangleRaycastCallback {
+    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+
+    btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override
+    {
+        normal = FromBullet(hitNormal);
+        return fraction;
+    }
+
+    std::optional<Vec3> normal;
+};
+
+} // namespace
+
+struct Surface::Tree {
+    btTriangleMesh triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
+{
+    CollisionMesh scaled = mesh;
+    for (Vec3& vertex : scaled.vertices)
+        vertex *= scale;
+    const auto [vertices, indices] = scaled.Welded();
+    if (indices.empty())
+        return;
+
+    _tree = std::make_unique<Tree>();
+    _extent = {vertices[indices[0]], vertices[indices[0]]};
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        const Vec3 a = vertices[indices[first]];
+        const Vec3 b = vertices[indices[first + 1]];
+        const Vec3 c = vertices[indices[first + 2]];
+        _facets.push_back({{a, b, c}, glm::normalize(Cross(b - a, c - a)), {kZero, kZero, kZero}});
+        _extent = Merged(_extent, ExtentOf(_facets.back()));
+        _tree->triangles.addTriangle(ToBullet(a), ToBullet(b), ToBullet(c));
+    }
+    _tree->shape.emplace(&_tree->triangles, true);
+    LinkNeighbours(_facets, indices);
+}
+
+Surface::~Surface() = default;
+
+std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pose) const
+{
+    _found.clear();
+    const bool moved = pose != Pose();
+    const Bounds local = moved ? Placed(bounds, {pose.ToLocal(kZero), glm::conjugate(pose.rotation)}) : bounds;
+    if (!_tree || !Intersect(local, _extent))
+        return {};
+
+    FacetVisitor collect([&](int index) {
+        if (Intersect(ExtentOf(_facets[index]), local))
+            _found.push_back(_facets[index]);
+    });
+    _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(local.min), ToBullet(local.max));
+    if (!moved)
+        return _found;
+
+    for (Facet& facet : _found) {
+        facet.normal = pose.rotation * facet.normal;
+        for (int corner = 0; corner < 3; ++corner) {
+            facet.corners[corner] = pose.ToWorld(facet.corners[corner]);
+            facet.beyond[corner] = pose.rotation * facet.beyond[corner];
+        }
+    }
+    return _found;
+}
+
+std::optional<SurfaceHit> Surface::Raycast(const Ray& ray, float distance) const
+{
+    if (!_tree)
+        return {};
+    // A needlessly long ray would blur the answer.
+    const float length = std::min(distance, Distance(ray.origin, _extent.Center()) + Length(_extent.Size()));
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.At(length));
+    NearestFacet nearest(from, to);
+    _tree->shape->performRaycast(&nearest, from, to);
+    if (!nearest.normal)
+        return {};
+    return SurfaceHit{nearest.m_hitFraction * length, *nearest.normal};
+}
+
+} // namespace brumvex::physics

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/physics/geometry/Convex.h"
+
+#include <memory>
+#include <vector>
+
+namespace brumvex {
+struct CollisionMesh;
+}
+
+namespace brumvex::physics {
+
+/// A triangle that knows how the surface goes on beyond it.
+struct Facet {
+    std::array<Vec3, 3> corners;
+    Vec3 normal;
+    /// For the edge opposite each corner, the direction in which the neighbour leaves it; zero where the surface ends.
+    std::array<Vec3, 3> beyond;
+};
+
+/// A mesh prepared for searching.
+class Surface {
+public:
+    Surface(const CollisionMesh& mesh, Vec3 scale);
+    ~Surface();
+
+    const Bounds& Extent() const { return _extent; }
+    /// The facets near a box of the world, in the world's space, when the surface stands at `pose`. Valid until the
+    /// next call.
+    std::span<const Facet> FacetsNear(const Bounds& bounds, const Pose& pose) const;
+    /// In the surface's own space.
+    std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
+
+private:
+    struct Tree;
+
+    std::vector<Facet> _facets;
+    Bounds _extent;
+    std::unique_ptr<Tree> _tree; ///< Null without facets
+    mutable std::vector<Facet> _found;
+};
+
+} // namespace brumvex::physics

@@ -1,0 +1,145 @@
+#include "engine/physics/simulation/Broadphase.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/geometry/BulletMath.h"
+#include "engine/physics/simulation/Mover.h"
+#include "engine/physics/simulation/Proxy.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+namespace brumvex::physics {
+namespace {
+
+constexpr float kRoom = 0.3f;
+constexpr float kStepsAhead = 5;
+constexpr int kInsertionsBeforeBalancing = 64;
+constexpr int kSmallBranch = 4;
+
+btDbvtVolume ToVolume(const Bounds& bounds)
+{
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
+
+bool CanMeet(const Proxy& a, const Proxy& b)
+{
+    // Scenery has no mover, so this also keeps scenery from meeting scenery.
+    return a.mover != b.mover && !(a.shape->IsSurface() && b.shape->IsSurface()) &&
+           Physics::LayersMeet(a.layer, b.layer);
+}
+
+} // namespace
+
+struct Broadphase::Search : btDbvt::ICollide {
+    using btDbvt::ICollide::Process;
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
+
+    std::vector<Proxy*> found;
+    btNodeStack stack;
+};
+
+Broadphase::Broadphase() : _tree(std::make_unique<btDbvt>()), _search(std::make_unique<Search>()) {}
+
+Broadphase::~Broadphase() = default;
+
+void Broadphase::Cover(Proxy& proxy, const Bounds& needed, Vec3 motion)
+{
+    if (proxy.leaf && proxy.room.Contains(needed.min) && proxy.room.Contains(needed.max))
+        return;
+
+    proxy.room = Grown(Swept(needed, motion * kStepsAhead), kRoom);
+    btDbvtVolume volume = ToVolume(proxy.room);
+    if (proxy.leaf) {
+        _tree->update(proxy.leaf, volume);
+    } else {
+        proxy.leaf = _tree->insert(volume, &proxy);
+        ++_insertions;
+    }
+    if (!std::exchange(proxy.roomChanged, true))
+        _changed.push_back(&proxy);
+}
+
+void Broadphase::Remove(Proxy& proxy)
+{
+    while (!proxy.pairs.empty()) {
+        Pair& pair = *proxy.pairs.back();
+        Mover* other = pair.Other(proxy).mover;
+        if (other && !pair.contacts.empty())
+            other->Wake();
+        Drop(pair);
+    }
+    if (proxy.leaf)
+        _tree->remove(std::exchange(proxy.leaf, nullptr));
+    if (std::exchange(proxy.roomChanged, false))
+        std::erase(_changed, &proxy);
+}
+
+void Broadphase::UpdatePairs()
+{
+    if (_insertions > std::max(kInsertionsBeforeBalancing, _tree->m_leaves / 2)) {
+        _tree->optimizeTopDown(kSmallBranch);
+        _insertions = 0;
+    }
+    for (Proxy* proxy : _changed) {
+        proxy->roomChanged = false;
+        for (Proxy* other : Near(proxy->room)) {
+            if (CanMeet(*proxy, *other))
+                AddPair(*proxy, *other);
+        }
+    }
+    _changed.clear();
+}
+
+void Broadphase::DropStalePairs(Proxy& proxy)
+{
+    for (std::size_t i = proxy.pairs.size(); i-- > 0;) {
+        Pair& pair = *proxy.pairs[i];
+        if (!pair.touching && !Intersect(pair.a->room, pair.b->room))
+            Drop(pair);
+    }
+}
+
+void Broadphase::SetOverlapping(Pair& pair, bool overlapping)
+{
+    pair.touching = overlapping;
+    if (overlapping)
+        _overlaps.emplace(pair.key, &pair);
+    else
+        _overlaps.erase(pair.key);
+}
+
+std::span<Proxy* const> Broadphase::Near(const Bounds& bounds)
+{
+    _search->found.clear();
+    _tree->collideTVNoStackAlloc(_tree->m_root, ToVolume(bounds), _search->stack, *_search);
+    return _search->found;
+}
+
+std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
+{
+    _search->found.clear();
+    btDbvt::rayTest(_tree->m_root, ToBullet(ray.origin), ToBullet(ray.At(distance)), *_search);
+    return _search->found;
+}
+
+void Broadphase::AddPair(Proxy& one, Proxy& other)
+{
+    const Pair::Key key = std::minmax(one.serial, other.serial);
+    const auto [entry, isNew] = _pairs.try_emplace(key);
+    if (!isNew)
+        return;
+    const bool swapped = one.shape->IsSurface() || (!one.mover && !other.shape->IsSurface());
+    entry->second = {key, swapped ? &other : &one, swapped ? &one : &other, one.isTrigger || other.isTrigger};
+    one.pairs.push_back(&entry->second);
+    other.pairs.push_back(&entry->second);
+}
+
+void Broadphase::Drop(Pair& pair)
+{
+    const Pair::Key key = pair.key;
+    std::erase(pair.a->pairs, &pair);
+    std::erase(pair.b->pairs, &pair);
+    _overlaps.erase(key);
+    _pairs.erase(key);
+}
+
+} // namespace brumvex::physics

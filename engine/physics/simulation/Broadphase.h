@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/physics/geometry/Contacts.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct btDbvt;
+
+namespace brumvex::physics {
+
+class Proxy;
+
+/// Two colliders that can meet and are near each other.
+struct Pair {
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+    Key key;
+    Proxy* a; ///< Never a surface
+    Proxy* b;
+    bool isTrigger;
+    bool touching = false;         ///< As last reported
+    std::vector<Contact> contacts; ///< Of the last step in which one of them was awake
+    Vec3 velocity = kZero;         ///< Of `a` seen from `b`, when the contacts were found
+    Vec3 arrival = kZero;          ///< The same, before any contact acted in that step
+    std::optional<Contact> blow;   ///< Where they met in an earlier pass of that step, even if they then parted
+    std::uint64_t visited = 0;     ///< The pass that last looked at it
+    std::uint64_t examined = 0;    ///< The step that last looked for its contacts
+
+    Proxy& Other(const Proxy& one) const { return &one == a ? *b : *a; }
+};
+
+/// Knows roughly where every collider is, and keeps the pairs of those that are near each other. Each collider has a
+/// roomy box, and costs nothing for as long as it stays inside. No order here depends on an address.
+class Broadphase {
+public:
+    Broadphase();
+    ~Broadphase();
+
+    /// Makes the collider's box cover `needed`. A new box reaches ahead along `motion`.
+    void Cover(Proxy& proxy, const Bounds& needed, Vec3 motion = kZero);
+    /// Forgets its pairs too, and wakes whatever leaned on it.
+    void Remove(Proxy& proxy);
+    /// Finds the new pairs of the colliders whose boxes have changed.
+    void UpdatePairs();
+    /// Forgets those of a collider's pairs that are far apart and have reported it.
+    void DropStalePairs(Proxy& proxy);
+
+    /// The pairs whose trigger is overlapped, the oldest colliders first.
+    const std::map<Pair::Key, Pair*>& Overlaps() const { return _overlaps; }
+    void SetOverlapping(Pair& pair, bool overlapping);
+
+    // Valid until the next search.
+    std::span<Proxy* const> Near(const Bounds& bounds);
+    std::span<Proxy* const> Along(const Ray& ray, float distance);
+
+private:
+    struct Search;
+
+    void AddPair(Proxy& one, Proxy& other);
+    void Drop(Pair& pair);
+
+    std::unique_ptr<btDbvt> _tree;
+    std::unique_ptr<Search> _search;
+    std::map<Pair::Key, Pair> _pairs;
+    std::map<Pair::Key, Pair*> _overlaps;
+    std::vector<Proxy*> _changed;
+    int _insertions = 0; ///< Since the tree was last balanced
+};
+
+} // namespace brumvex::physics

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/geometry/Shape.h"
+
+struct btDbvtNode;
+
+namespace brumvex::physics {
+
+class Mover;
+class Simulation;
+struct Pair;
+
+/// A collider as the simulation sees it. Changes to its object are noted at once, and taken over by `Refresh` before
+/// the next step or query.
+class Proxy {
+public:
+    explicit Proxy(Collider& owner) : collider(owner) {}
+    static Proxy& Of(const Collider& collider) { return *collider._proxy; }
+
+    Collider& collider;
+    std::unique_ptr<Shape> shape;
+    Pose local; ///< In its body's space; for scenery, in the world
+
+    // These hold for as long as it is in the simulation. To change one, it leaves and enters again.
+    std::uint64_t serial = 0; ///< New with each entry; 0 while it is out
+    Mover* mover = nullptr;   ///< Null for scenery
+    int layer = 0;
+    bool isTrigger = false;
+
+    // Kept by the broadphase.
+    btDbvtNode* leaf = nullptr;
+    Bounds room;
+    bool roomChanged = false;
+    std::vector<Pair*> pairs;
+
+    // Whether the simulation's lists hold it.
+    bool stale = false;
+    bool moved = false;
+
+    void Enable();
+    void Disable();
+    void NoteChange(ObjectChange change);
+    void Reshape();
+    /// Ends its pairs without an event. If it is enabled it enters again, as a new collider would.
+    void Reenter();
+
+    void Refresh();
+    /// Puts the shape where its body, or its object, is now.
+    void Place();
+    /// The up-to-date shape, also of a collider that is switched off.
+    const Shape& CurrentShape();
+
+private:
+    void Enter();
+    void Leave();
+    bool UpdateShape();
+    Mover* FindMover() const;
+    Pose MeasureLocalPose() const;
+
+    Simulation* _simulation = nullptr; ///< Null while it is disabled
+    Vec3 _scale = kZero;
+    bool _reshaped = true;
+    bool _reparented = false;
+};
+
+} // namespace brumvex::physics

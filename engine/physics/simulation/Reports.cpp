@@ -1,0 +1,82 @@
+#include "engine/physics/simulation/Reports.h"
+
+#include "engine/physics/simulation/Broadphase.h"
+#include "engine/physics/simulation/Mover.h"
+#include "engine/physics/simulation/Proxy.h"
+
+namespace brumvex::physics {
+namespace {
+
+constexpr float kAsNear = 0.03f;
+
+constexpr std::array kTriggerCallbacks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                       &Component::OnTriggerExit};
+constexpr std::array kContactCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                       &Component::OnCollisionExit};
+
+void SendTrigger(Meeting meeting, Collider& own, Collider& other)
+{
+    if (own.IsGone() || other.IsGone())
+        return;
+    own.Owner().Notify(
+        [meeting, &other](Component& component) { (component.*kTriggerCallbacks[int(meeting)])(other); });
+}
+
+} // namespace
+
+void Reports::Add(const Pair& pair, Meeting meeting)
+{
+    const std::size_t first = _points.size();
+    const auto add = [&](const Contact& contact) {
+        _points.push_back({contact.point - contact.normal * contact.distance, contact.normal});
+    };
+    if (pair.blow)
+        add(*pair.blow);
+    if (meeting != Meeting::Exit && !pair.contacts.empty()) {
+        const float nearest = std::ranges::min(pair.contacts, {}, &Contact::distance).distance;
+        for (const Contact& contact : pair.contacts) {
+            if (contact.impulse > 0 || contact.distance < nearest + kAsNear)
+                add(contact);
+        }
+    }
+    _reports.push_back(
+        {pair.a, pair.b, pair.key, meeting, pair.isTrigger, pair.arrival, first, _points.size() - first});
+}
+
+void Reports::Send()
+{
+    for (const Report& report : _reports) {
+        if (Pair::Key(std::minmax(report.a->serial, report.b->serial)) != report.serials)
+            continue;
+        if (report.isTrigger) {
+            SendTrigger(report.meeting, report.a->collider, report.b->collider);
+            SendTrigger(report.meeting, report.b->collider, report.a->collider);
+        } else {
+            SendContact(report, *report.a, *report.b);
+            SendContact(report, *report.b, *report.a);
+        }
+    }
+    _reports.clear();
+    _points.clear();
+}
+
+void Reports::SendContact(const Report& report, Proxy& own, Proxy& other)
+{
+    if (own.collider.IsGone() || other.collider.IsGone())
+        return;
+
+    const float side = &own == report.a ? 1 : -1;
+    const std::span points = std::span(_points).subspan(report.firstPoint, report.pointCount);
+    Collision collision{own.collider, other.collider, {points.begin(), points.end()}, report.velocity * -side};
+    for (ContactPoint& contact : collision.contacts)
+        contact.normal *= side;
+
+    const auto tell = [&](Component& component) { (component.*kContactCallbacks[int(report.meeting)])(collision); };
+    Object& object = own.collider.Owner();
+    Object& bodyObject = own.mover ? own.mover->body.Owner() : object;
+    object.Notify(tell);
+    if (&bodyObject != &object)
+        bodyObject.Notify(tell);
+}
+
+} // namespace brumvex::physics

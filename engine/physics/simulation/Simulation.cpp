@@ -1,0 +1,320 @@
+#include "engine/physics/simulation/Simulation.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/simulation/Mover.h"
+#include "engine/physics/simulation/Proxy.h"
+#include "engine/scene/Engine.h"
+
+namespace brumvex::physics {
+namespace {
+
+constexpr float kMargin = 0.06f;   ///< Contacts are kept ready this far beyond where a body is heading
+constexpr float kTouch = 0.01f;    ///< Nearer than this, two colliders begin to touch
+constexpr float kPart = 0.05f;     ///< Further than this, they cease to
+constexpr float kSamePoint = 0.1f; ///< A contact that has moved less than this inherits its impulse
+constexpr int kMaxPasses = 4;
+
+Vec3 VelocityOf(const Proxy& proxy)
+{
+    return proxy.mover ? proxy.mover->velocity : kZero;
+}
+
+float RimSpeedOf(const Proxy& proxy)
+{
+    return proxy.mover ? proxy.mover->RimSpeed() : 0;
+}
+
+bool IsDynamic(const Proxy& proxy)
+{
+    return proxy.mover && proxy.mover->IsDynamic();
+}
+
+bool IsAwakeAndDynamic(const Proxy& proxy)
+{
+    return IsDynamic(proxy) && proxy.mover->awake;
+}
+
+bool IsRestless(const Proxy& proxy)
+{
+    return proxy.mover && proxy.mover->awake && proxy.mover->IsRestless();
+}
+
+/// Nothing if none of them has pushed.
+std::optional<Contact> StrongestOf(const std::vector<Contact>& contacts)
+{
+    const auto strongest = std::ranges::max_element(contacts, {}, &Contact::impulse);
+    return strongest != contacts.end() && strongest->impulse > 0 ? std::optional(*strongest) : std::nullopt;
+}
+
+} // namespace
+
+Simulation::Simulation()
+{
+    Engine& engine = Engine::Current();
+    engine.On(Phase::BeforeSteps).Add(this, &Simulation::BeginSteps);
+    engine.On(Phase::Simulate).Add(this, &Simulation::Step);
+    engine.On(Phase::Interpolate).Add(this, &Simulation::EndSteps);
+}
+
+void Simulation::Synchronize()
+{
+    // Refreshing a body can make others stale: those below it.
+    for (std::size_t i = 0; i < _staleMovers.size(); ++i) {
+        _staleMovers[i]->stale = false;
+        _staleMovers[i]->Refresh();
+    }
+    _staleMovers.clear();
+
+    for (Proxy* proxy : _staleProxies) {
+        proxy->stale = false;
+        proxy->Refresh();
+    }
+    _staleProxies.clear();
+}
+
+void Simulation::Add(Mover& mover)
+{
+    mover.serial = NewSerial();
+    _movers.emplace(mover.serial, &mover);
+}
+
+void Simulation::MarkStale(Mover& mover)
+{
+    if (!std::exchange(mover.stale, true))
+        _staleMovers.push_back(&mover);
+}
+
+void Simulation::Wake(Mover& mover)
+{
+    mover.awake = true;
+    _awake.push_back(&mover);
+}
+
+void Simulation::Forget(Mover& mover)
+{
+    _movers.erase(mover.serial);
+    if (std::exchange(mover.awake, false))
+        std::erase(_awake, &mover);
+    if (std::exchange(mover.stale, false))
+        std::erase(_staleMovers, &mover);
+}
+
+void Simulation::MarkStale(Proxy& proxy)
+{
+    if (!std::exchange(proxy.stale, true))
+        _staleProxies.push_back(&proxy);
+}
+
+void Simulation::NoteMove(Proxy& proxy)
+{
+    _space.Cover(proxy, proxy.shape->Extent(), VelocityOf(proxy) * Time::Step());
+    if (!std::exchange(proxy.moved, true))
+        _moved.push_back(&proxy);
+}
+
+void Simulation::WakeAround(const Proxy& proxy)
+{
+    for (const Pair* pair : proxy.pairs) {
+        if (const Proxy& other = pair->Other(proxy); other.mover && !pair->contacts.empty())
+            other.mover->Wake();
+    }
+    for (const Proxy* other : _space.Near(proxy.shape->Extent())) {
+        if (IsDynamic(*other) && !other->isTrigger && Physics::LayersMeet(proxy.layer, other->layer))
+            other->mover->Wake();
+    }
+}
+
+void Simulation::Remove(Proxy& proxy)
+{
+    _space.Remove(proxy);
+    if (std::exchange(proxy.moved, false))
+        std::erase(_moved, &proxy);
+}
+
+void Simulation::Forget(Proxy& proxy)
+{
+    if (std::exchange(proxy.stale, false))
+        std::erase(_staleProxies, &proxy);
+}
+
+void Simulation::BeginSteps()
+{
+    Synchronize();
+    Show(1);
+    _stepping = true;
+}
+
+void Simulation::Step()
+{
+    const float step = Time::Delta();
+    ++_stepCount;
+    _stepping = true;
+    Synchronize();
+
+    for (Mover* mover : _awake)
+        mover->BeginStep(step);
+    ResolveContacts(step);
+    for (Mover* mover : _awake)
+        mover->Advance(step);
+    Show(1);
+
+    ReportContacts();
+    ReportTriggers();
+    PutToSleep(step);
+    _reports.Send();
+}
+
+void Simulation::EndSteps()
+{
+    Synchronize();
+    _stepping = false;
+    Show(Time::StepFraction());
+}
+
+void Simulation::Show(float fraction)
+{
+    for (std::size_t i = 0; i < _awake.size(); ++i) {
+        _awake[i]->Show(fraction);
+        Synchronize();
+    }
+}
+
+/// A body that a contact has thrown off its course may now be heading for something else, so it gets another pass.
+void Simulation::ResolveContacts(float step)
+{
+    _examined.clear();
+    _unsettled = _awake;
+    for (int pass = 0; pass < kMaxPasses && !_unsettled.empty(); ++pass) {
+        ++_passCount;
+        for (Mover* mover : _unsettled)
+            LookAhead(*mover, step);
+        _space.UpdatePairs();
+
+        _toSolve.clear();
+        // The list grows by the bodies that are woken.
+        for (std::size_t i = 0; i < _unsettled.size(); ++i) {
+            for (const Proxy* proxy : _unsettled[i]->proxies) {
+                for (Pair* pair : proxy->pairs) {
+                    if (!pair->isTrigger && std::exchange(pair->visited, _passCount) != _passCount)
+                        Examine(*pair, step);
+                }
+            }
+        }
+        _solver.Solve(_toSolve, step);
+
+        _unsettled.clear();
+        for (Mover* mover : _awake) {
+            if (Distance(mover->velocity, mover->expectedVelocity) * step > kMargin)
+                _unsettled.push_back(mover);
+        }
+    }
+}
+
+void Simulation::LookAhead(Mover& mover, float step)
+{
+    mover.expectedVelocity = mover.velocity;
+    const Vec3 motion = mover.velocity * step;
+    for (Proxy* proxy : mover.proxies) {
+        if (!proxy->isTrigger)
+            _space.Cover(*proxy, Grown(Swept(proxy->shape->Extent(), motion), kMargin + mover.RimSpeed() * step),
+                         motion);
+    }
+}
+
+void Simulation::Examine(Pair& pair, float step)
+{
+    const bool leaned = pair.touching;
+    FindContacts(pair, step);
+
+    const bool meets = std::ranges::any_of(pair.contacts, [&](const Contact& contact) {
+        return contact.distance + Dot(pair.velocity, contact.normal) * step < kTouch;
+    });
+    if ((meets || leaned) && (IsRestless(*pair.a) || IsRestless(*pair.b))) {
+        for (const Proxy* proxy : {pair.a, pair.b}) {
+            if (!IsDynamic(*proxy) || proxy->mover->awake)
+                continue;
+            proxy->mover->Wake();
+            proxy->mover->expectedVelocity = kZero;
+            _unsettled.push_back(proxy->mover);
+        }
+    }
+    if (!pair.contacts.empty() && (IsAwakeAndDynamic(*pair.a) || IsAwakeAndDynamic(*pair.b)))
+        _toSolve.push_back(&pair);
+}
+
+void Simulation::FindContacts(Pair& pair, float step)
+{
+    pair.velocity = VelocityOf(*pair.a) - VelocityOf(*pair.b);
+    const bool firstPass = std::exchange(pair.examined, _stepCount) != _stepCount;
+    if (firstPass) {
+        _examined.push_back(&pair);
+        pair.arrival = pair.velocity;
+        pair.blow.reset();
+    } else if (!pair.blow) {
+        pair.blow = StrongestOf(pair.contacts);
+    }
+
+    _oldContacts.swap(pair.contacts);
+    pair.contacts.clear();
+    if (!IsDynamic(*pair.a) && !IsDynamic(*pair.b))
+        return;
+    const Approach approach{pair.velocity * step, kMargin + (RimSpeedOf(*pair.a) + RimSpeedOf(*pair.b)) * step};
+    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts);
+
+    // Only a lasting contact is likely to need the same impulse again; a blow is over.
+    if (!firstPass || !pair.touching || SqrLength(pair.velocity) * step * step > kSamePoint * kSamePoint)
+        return;
+    for (Contact& contact : pair.contacts) {
+        const auto old = std::ranges::find_if(_oldContacts, [&](const Contact& candidate) {
+            return candidate.distance < kTouch && SqrDistance(candidate.point, contact.point) < kSamePoint * kSamePoint;
+        });
+        if (old != _oldContacts.end())
+            contact.impulse = std::exchange(old->impulse, 0);
+    }
+}
+
+void Simulation::ReportContacts()
+{
+    for (Pair* pair : _examined) {
+        const float reach = pair->touching ? kPart : kTouch;
+        const bool touching = pair->blow || std::ranges::any_of(pair->contacts, [&](const Contact& contact) {
+                                  return contact.impulse > 0 || contact.distance < reach;
+                              });
+        if (touching || pair->touching)
+            _reports.Add(*pair, !touching ? Meeting::Exit : pair->touching ? Meeting::Stay : Meeting::Enter);
+        pair->touching = touching;
+    }
+}
+
+void Simulation::ReportTriggers()
+{
+    _space.UpdatePairs();
+    ++_passCount;
+    for (Proxy* proxy : _moved) {
+        proxy->moved = false;
+        for (Pair* pair : proxy->pairs) {
+            if (!pair->isTrigger || std::exchange(pair->visited, _passCount) == _passCount)
+                continue;
+            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape);
+            if (overlapping == pair->touching)
+                continue;
+            _space.SetOverlapping(*pair, overlapping);
+            _reports.Add(*pair, overlapping ? Meeting::Enter : Meeting::Exit);
+        }
+        _space.DropStalePairs(*proxy);
+    }
+    _moved.clear();
+
+    for (const auto& [key, pair] : _space.Overlaps())
+        _reports.Add(*pair, Meeting::Stay);
+}
+
+void Simulation::PutToSleep(float step)
+{
+    std::erase_if(_awake, [&](Mover* mover) {
+        mover->awake = !mover->TryToSleep(step);
+        return !mover->awake;
+    });
+}
+
+} // namespace brumvex::physics

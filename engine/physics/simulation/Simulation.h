@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/Services.h"
+#include "engine/physics/simulation/Broadphase.h"
+#include "engine/physics/simulation/Reports.h"
+#include "engine/physics/simulation/Solver.h"
+
+namespace brumvex::physics {
+
+class Mover;
+
+/// The running engine's physical world. A step walks only the bodies that are awake and the colliders that have moved.
+class Simulation : public Tracked {
+public:
+    Simulation();
+
+    /// Takes over the changes that the game has made to objects.
+    void Synchronize();
+    Broadphase& Space() { return _space; }
+    const std::map<std::uint64_t, Mover*>& Movers() const { return _movers; }
+
+    /// From before a frame's first step until after its last.
+    bool IsStepping() const { return _stepping; }
+    /// The body whose pose is being written to its object, if any.
+    const Mover* Showing() const { return _showing; }
+    void SetShowing(const Mover* mover) { _showing = mover; }
+    std::uint64_t NewSerial() { return ++_lastSerial; }
+
+    void Add(Mover& mover);
+    void MarkStale(Mover& mover);
+    void Wake(Mover& mover);
+    void Forget(Mover& mover);
+
+    void MarkStale(Proxy& proxy);
+    void NoteMove(Proxy& proxy);
+    void WakeAround(const Proxy& proxy);
+    void Remove(Proxy& proxy);
+    void Forget(Proxy& proxy);
+
+private:
+    void BeginSteps();
+    void Step();
+    void EndSteps();
+    void Show(float fraction);
+
+    void ResolveContacts(float step);
+    void LookAhead(Mover& mover, float step);
+    void Examine(Pair& pair, float step);
+    void FindContacts(Pair& pair, float step);
+    void ReportContacts();
+    void ReportTriggers();
+    void PutToSleep(float step);
+
+    Broadphase _space;
+    Solver _solver;
+    Reports _reports;
+    std::map<std::uint64_t, Mover*> _movers;
+    std::vector<Mover*> _awake;
+    std::vector<Mover*> _staleMovers;
+    std::vector<Proxy*> _staleProxies;
+    std::vector<Proxy*> _moved; ///< Since triggers were last tested
+
+    // Within a step.
+    std::vector<Mover*> _unsettled; ///< Their contacts are to be looked for
+    std::vector<Pair*> _examined;
+    std::vector<Pair*> _toSolve;
+    std::vector<Contact> _oldContacts;
+
+    const Mover* _showing = nullptr;
+    bool _stepping = false;
+    std::uint64_t _lastSerial = 0;
+    std::uint64_t _stepCount = 0;
+    std::uint64_t _passCount = 0;
+};
+
+} // namespace brumvex::physics

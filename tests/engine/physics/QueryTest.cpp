@@ -1,0 +1,64 @@
+#include "engine/content/Content.h"
+#include "tests/engine/physics/Yard.h"
+
+namespace brumvex {
+namespace {
+
+TEST(Query, RaysAndSpheresFindEachShapeWhereItWasJustPut)
+{
+    for (auto [yaml, top] : {std::pair("{scale: [1, 4, 1], BoxCollider: {center: [0, 1, 0]}}", 6.0f),
+                             {"{scale: 2, Body: {}, SphereCollider: {}}", 1.0f},
+                             {"{rotation: [90, 0, 0], CapsuleCollider: {axis: Z, height: 3}}", 1.5f}}) {
+        SCOPED_TRACE(yaml);
+        Yard yard;
+        Object& object = yard.Spawn(yaml);
+        yard.RunFrames(3);
+        object.SetPosition({30, 0, 0});
+
+        const auto hit = Physics::Raycast({{30, 10, 0}, -kUp * 3.0f});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, 10 - top, 1e-3f);
+        EXPECT_CLOSE(hit->normal, kUp, 1e-3f);
+        EXPECT_CLOSE(hit->collider->ClosestPoint({30, 10, 0}), hit->point, 1e-3f);
+        EXPECT_NEAR(hit->collider->Bounds().max.y, top, 1e-3f);
+        EXPECT_FALSE(Physics::Raycast({{30, 10, 0}, -kUp}, 9.9f - top));
+        EXPECT_FALSE(Physics::Raycast({{30, top - 0.1f, 0}, -kUp})) << "from inside";
+        EXPECT_EQ(Physics::OverlapSphere({30, top + 1, 0}, 1.05f).size(), 1u);
+        EXPECT_EQ(Physics::OverlapSphere({30, top + 1, 0}, 0.95f).size(), 0u);
+    }
+}
+
+TEST(Query, ResultsAreFilteredAndComeNearestFirst)
+{
+    Yard yard;
+    const auto ground = yard.Ground().Get<Collider>();
+    const auto volume = yard.Spawn("{position: [0, 4, 0], SphereCollider: {trigger: true}}").Get<Collider>();
+    const auto car = yard.Car({0, 2, 0}).Get<Collider>();
+    const Ray down{{0, 6, 0}, -kUp};
+
+    EXPECT_EQ(Physics::Raycast(down)->collider, volume);
+    EXPECT_EQ(Physics::Raycast(down, 10, LayerMask::All(), Triggers::Skip)->collider, car);
+    EXPECT_CLOSE(Physics::Raycast(down, 10, {11, 13})->point, kZero, 1e-3f);
+    EXPECT_EQ(Physics::RaycastAll(down).size(), 4u);
+    EXPECT_EQ(Physics::OverlapSphere(down.origin, 7, LayerMask::All(), 2), (std::vector{volume, car}));
+    EXPECT_EQ(Physics::OverlapSphere(down.origin, 7, {0, 13}, 9, Triggers::Skip), std::vector{ground});
+}
+
+TEST(CollisionMesh, LoadsFromItsFileUnlessDamaged)
+{
+    Yard yard;
+    yard.WriteContent("floor.collision", "");
+    const std::filesystem::path file = *Content::FindFile("floor.collision");
+    CollisionMesh mesh;
+    mesh.AddQuad({-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1});
+    mesh.Write(file);
+
+    yard.Spawn("{position: [5, 0, 0], rotation: [0, 0, 90], scale: 2, MeshCollider: {mesh: floor.collision}}");
+    EXPECT_CLOSE(Physics::Raycast({{0, 1.5f, 0}, kRight}).value().point, Vec3(3, 1.5f, 0), 1e-3f);
+
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4);
+    EXPECT_THROW(CollisionMesh::Read(file), ContentError);
+}
+
+} // namespace
+} // namespace brumvex

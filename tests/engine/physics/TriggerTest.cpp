@@ -1,0 +1,95 @@
+#include "tests/engine/physics/Yard.h"
+
+namespace brumvex {
+namespace {
+
+TEST(Trigger, BothSidesHearOfAPassage)
+{
+    const std::array bodies{"", "Body: {kinematic: true},", "Body: {gravity: false},"};
+    for (const char* volumeBody : bodies) {
+        for (const char* visitorBody : bodies) {
+            for (const bool bothTriggers : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} / {} / {}", volumeBody, visitorBody, bothTriggers));
+                Yard yard;
+                Probe& volume = ProbeOf(yard.Spawn(fmt::format("{{{} BoxCollider: {{trigger: true}}}}", volumeBody)));
+                Probe& visitor = ProbeOf(
+                    yard.Spawn(fmt::format("{{{} layer: 8, position: [-2.05, 0, 0], SphereCollider: {{trigger: {}}}}}",
+                                           visitorBody, bothTriggers)));
+                visitor.onStep = [&] { visitor.Owner().Move(kRight * 0.1f); };
+                yard.Run(1);
+
+                const int passages = *volumeBody || *visitorBody ? 1 : 0;
+                for (const Probe* side : {&volume, &visitor}) {
+                    EXPECT_EQ(side->triggers.enters, passages);
+                    EXPECT_EQ(side->triggers.stays, 20 * passages);
+                    EXPECT_EQ(side->triggers.exits, passages);
+                }
+            }
+        }
+    }
+}
+
+TEST(Trigger, ASleepingCarFeelsTheGroundButNotItself)
+{
+    Yard yard;
+    Object& ground = yard.Ground();
+    Body& car = yard.Car();
+    Probe& feeler = ProbeOf(car.Owner().Child(0));
+    feeler.onTrigger = [&](Collider& other) { EXPECT_EQ(&other.Owner(), &ground); };
+    yard.Run(2);
+    EXPECT_TRUE(car.IsSleeping());
+    EXPECT_EQ(feeler.triggers.enters, 1);
+    EXPECT_EQ(feeler.triggers.stays, feeler.steps);
+
+    car.AddVelocity(kUp * 6.0f);
+    yard.Run(0.3f);
+    EXPECT_EQ(feeler.triggers.exits, 1);
+}
+
+TEST(Trigger, SwitchingOnOrChangingLayerIsAnEntry)
+{
+    Yard yard;
+    yard.Ground();
+    Probe& car = ProbeOf(yard.Car());
+    Object& volume = yard.Spawn("{layer: 18, position: [0, 1, 0], SphereCollider: {trigger: true}}");
+    const std::vector<std::pair<Action, int>> changes{{[] {}, 0},
+                                                      {[&] { volume.SetLayer(0); }, 1},
+                                                      {[&] { volume.SetActive(false); }, 1},
+                                                      {[&] { volume.SetActive(true); }, 2},
+                                                      {[&] { volume.SetLayer(14); }, 3},
+                                                      {[&] { volume.SetParent(car.Owner()); }, 3},
+                                                      {[&] { volume.SetParent({}); }, 4}};
+    for (const auto& [change, enters] : changes) {
+        change();
+        yard.Run(0.7f);
+        EXPECT_EQ(car.triggers.enters, enters);
+    }
+}
+
+TEST(Trigger, ACallbackMayTakeAwayWhatItMet)
+{
+    const std::vector<std::function<void(Object&)>> takings{
+        [](Object& pickup) { pickup.SetActive(false); },
+        [](Object& pickup) { pickup.SetLayer(23); },
+        [](Object& pickup) { DestroyNow(pickup); },
+    };
+    for (const auto& take : takings) {
+        Yard yard;
+        yard.Ground();
+        Body& car = yard.Car();
+        Object& pickup = yard.Spawn("{position: [0, 0.3, 0], SphereCollider: {trigger: true}}");
+        int taken = 0;
+        ProbeOf(pickup).onTrigger = [&](Collider&) {
+            ++taken;
+            take(pickup);
+            car.SetKinematic(true);
+            yard.Car({10, 1, 0});
+            Physics::OverlapSphere(kZero, 20);
+        };
+        yard.Run(0.5f);
+        EXPECT_EQ(taken, 1) << "although both the hull and the feeler reach it";
+    }
+}
+
+} // namespace
+} // namespace brumvex
