@@ -14,6 +14,9 @@ namespace brumvex {
 
 /// A place in a content file.
 struct Where {
+    /// A generated file may end a line with this and "file:line": the place in its source that the line stands for.
+    static constexpr std::string_view kOriginMark = "#@ ";
+
     std::shared_ptr<const std::string> file;
     int line = 1;
 

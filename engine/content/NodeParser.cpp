@@ -14,10 +14,17 @@ namespace {
 /// Builds nodes straight from the parser's events, which is several times quicker than going through its own tree.
 class NodeBuilder : public YAML::EventHandler {
 public:
-    explicit NodeBuilder(Where file) : _file(std::move(file)), _result(Node::MakeNull(_file)) {}
+    NodeBuilder(Where file, std::map<int, Where> origins)
+        : _file(std::move(file)), _origins(std::move(origins)), _result(Node::MakeNull(_file))
+    {}
 
     Node Result() const { return _result; }
-    Where At(const YAML::Mark& mark) const { return {_file.file, std::max(mark.line, 0) + 1}; }
+    Where At(const YAML::Mark& mark) const
+    {
+        const int line = std::max(mark.line, 0) + 1;
+        const auto origin = _origins.find(line);
+        return origin != _origins.end() ? origin->second : Where{_file.file, line};
+    }
 
 private:
     struct Open {
@@ -100,14 +107,32 @@ private:
     }
 
     Where _file;
+    std::map<int, Where> _origins;
     Node _result;
     std::vector<Open> _open;
     std::map<YAML::anchor_t, Node> _anchors;
 };
 
+/// The lines that end in `Where::kOriginMark`, and the places that they name.
+std::map<int, Where> OriginsIn(std::istream& stream)
+{
+    std::map<int, Where> origins;
+    std::string text;
+    for (int line = 1; std::getline(stream, text); ++line) {
+        const std::size_t mark = text.rfind(Where::kOriginMark), colon = text.rfind(':');
+        if (mark == text.npos || colon == text.npos || colon < mark)
+            continue;
+        const std::size_t start = mark + Where::kOriginMark.size();
+        origins[line] = {std::make_shared<const std::string>(text, start, colon - start), std::atoi(&text[colon + 1])};
+    }
+    stream.clear();
+    stream.seekg(0);
+    return origins;
+}
+
 Node ParseStream(std::istream& stream, const Where& file)
 {
-    NodeBuilder builder(file);
+    NodeBuilder builder(file, OriginsIn(stream));
     try {
         YAML::Parser parser(stream);
         parser.HandleNextDocument(builder);

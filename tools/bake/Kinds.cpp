@@ -1,5 +1,6 @@
 #include "tools/bake/Baker.h"
 #include "tools/bake/art/Atlas.h"
+#include "tools/bake/levels/Levels.h"
 #include "tools/bake/models/Recipes.h"
 #include "tools/bake/sounds/SoundKinds.h"
 
@@ -7,12 +8,8 @@ namespace brumvex::bake {
 
 std::vector<Kind> AllKinds()
 {
-    std::vector<Kind> kinds;
-    kinds.push_back(ModelKind());
-    kinds.push_back(AtlasKind());
-    kinds.push_back(SoundKind());
-    kinds.push_back(MusicKind());
-    return kinds;
+    // The slowest come first, so that the cores finish together.
+    return {MusicKind(), LevelKind(), AtlasKind(), ModelKind(), SoundKind()};
 }
 
 } // namespace brumvex::bake

@@ -1,0 +1,172 @@
+#include "tests/tools/Workshop.h"
+#include "tools/bake/models/Recipes.h"
+
+#include <gmock/gmock.h>
+#include <tiny_gltf.h>
+
+namespace brumvex::bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Model Built(const std::string& recipe)
+{
+    Workshop shop;
+    shop.Write("models/it.yaml", recipe);
+    Job job(shop.folders, "models/it.yaml");
+    RecipeBook book(job);
+    return book.Build(book.Find(Value(Node::MakeScalar("it"))));
+}
+
+/// Changes with `from` if the surface has a hole, and is negative if it is inside out.
+float Volume(const Model& model, Vec3 from)
+{
+    float volume = 0;
+    for (const Surface& surface : model.surfaces)
+        for (const Triangle& triangle : surface.triangles)
+            volume += glm::dot(triangle[0].position - from, AreaNormal(triangle)) / 6;
+    return volume;
+}
+
+MATCHER_P(IsNear, expected, "")
+{
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return glm::distance(arg, expected) < 0.03f;
+}
+
+TEST(Recipes, MakeClosedSolidsOfTheRightSize)
+{
+    struct Case {
+        const char* recipe;
+        float volume;
+        Vec3 min, max;
+    };
+    for (const auto& [recipe, volume, min, max] : {
+             Case{"box: [1, 2, 3]", 6, {-.5, -1, -1.5}, {.5, 1, 1.5}},
+             Case{"{box: 2, bevel: .5}", 5.333f, Vec3(-1), Vec3(1)},
+             Case{"{box: [1, 2, 3], axis: z, taper: 0}", 2, {-.5, -1, -1.5}, {.5, 1, 1.5}},
+             Case{"{sphere: [1, 2, 3], axis: x, sides: 64}", 25.1f, {-1, -2, -3}, {1, 2, 3}},
+             Case{"{dome: 1, sides: 64}", 2.09f, {-1, 0, -1}, Vec3(1)},
+             Case{"{rock: 1, detail: 3, jitter: 0}", 4.17f, Vec3(-1), Vec3(1)},
+             Case{"{cylinder: [1, 4], axis: x, sides: 64, bevel: .01}", 12.55f, {-2, -1, -1}, {2, 1, 1}},
+             Case{"{cone: [1, 3], sides: 64, on: [0, 1, 0]}", 3.14f, {-1, 1, -1}, {1, 4, 1}},
+             Case{"{torus: [2, .5], sides: 64, rings: 32}", 9.8f, {-2.5, -.5, -2.5}, {2.5, .5, 2.5}},
+             Case{"{lathe: [[1, 2], [1, 0]], sides: 64}", 6.28f, {-1, 0, -1}, {1, 2, 1}},
+             Case{"{extrude: [[0, 0], [3, 0], [3, 1], [1, 1], [1, 2], [0, 2]], depth: 2, axis: x}",
+                  8,
+                  {-1, 0, 0},
+                  {1, 2, 3}},
+             Case{"{loft: [[0, 2, 1, 5], [3, 2, 1, 5]], sides: 4}", 6, {-1, 4.5, 0}, {1, 5.5, 3}},
+             Case{"{tube: [[0, 0, 0], [0, 0, 4], [4, 0, 4]], radius: .5, sides: 64}",
+                  6.28f,
+                  {-.5, -.5, 0},
+                  {4, .5, 4.5}},
+             Case{"{box: 1, at: [2, 0, 1], mirror: xz}", 4, {-2.5, -.5, -1.5}, {2.5, .5, 1.5}},
+             Case{"{box: 1+i, repeat: 2, step: [5, 0, 0]}", 9, {-.5, -1, -1}, {6, 1, 1}},
+             Case{"{box: 1, at: [0, 0, 3], repeat: 4, around: y}", 4, {-3.5, -.5, -3.5}, {3.5, .5, 3.5}},
+             Case{"{box: 1, repeat: 3, along: [[0, 0, 0], [2, 0, 0], [2, 2, 0]]}", 3, Vec3(-.5), {2.5, 2.5, .5}},
+             Case{"shapes: [{box: 2}, {box: 1, at: [9, 0, 0], stick: left}]", 9, Vec3(-1), {1.5, 1, 1}},
+         }) {
+        const Model model = Built(recipe);
+        EXPECT_NEAR(Volume(model, Vec3(0)), volume, volume * 0.01f) << recipe;
+        EXPECT_NEAR(Volume(model, {7, -9, 8}), volume, volume * 0.01f) << recipe;
+        EXPECT_THAT(model.Bounds().min, IsNear(min)) << recipe;
+        EXPECT_THAT(model.Bounds().max, IsNear(max)) << recipe;
+    }
+}
+
+TEST(Recipes, OverridesReachThroughReuseAndSums)
+{
+    const Model model = Built(R"(
+params: {r: 1}
+palette: {paint: 0000ff}
+parts:
+  inner: {params: {h: r*2}, box: [r, h, (r+1)/2], color: paint}
+  outer: [{use: inner}]
+shapes: [{use: outer, with: {r: r*3, paint: ff0000}}])");
+    EXPECT_THAT(model.Bounds().Size(), IsNear(Vec3(3, 6, 2)));
+    EXPECT_THAT(model.surfaces[0].triangles[0][0].color, IsNear(Rgb(1, 0, 0)));
+}
+
+TEST(Recipes, ShadeLiesInCreasesButNotOnWhatIsAlone)
+{
+    const auto darkest = [](const Surface& surface) {
+        float least = 1;
+        for (const Triangle& triangle : surface.triangles)
+            for (const Vertex& vertex : triangle)
+                least = std::min(least, vertex.color.g);
+        return least;
+    };
+    const Model model =
+        Built("shapes: [{box: [6, 1, 6]}, {sphere: 1, at: [-2, 1.3, 0]}, {box: 1, at: [2, 1, 0], alone: true}]");
+    EXPECT_LT(darkest(model.surfaces[1]), 0.6f);
+    EXPECT_GT(darkest(model.surfaces[2]), 0.95f);
+}
+
+TEST(Recipes, AreWrittenAsRightHandedGltf)
+{
+    Workshop shop;
+    shop.Write("models/it.yaml", R"(
+shapes:
+  - node: Body
+    at: [0, 1, 0]
+    shapes: [{node: [Right, Left], at: [2, 0, 0], mirror: x, shapes: [{box: 1, at: [1, 0, 0]}, {box: 1, material: glow}]}])");
+    shop.Bake();
+    tinygltf::Model gltf;
+    std::string error, warning;
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &warning, shop.Baked("models/it.glb"))) << error;
+
+    ASSERT_EQ(gltf.nodes.size(), 4u);
+    EXPECT_THAT(gltf.nodes[1].children, ElementsAre(2, 3));
+    EXPECT_EQ(gltf.nodes[3].name, "Left");
+    EXPECT_THAT(gltf.nodes[3].translation, ElementsAre(2, 0, 0));
+    EXPECT_THAT(gltf.nodes[3].rotation, ElementsAre(0, 0, 0, 1));
+
+    const auto& primitives = gltf.meshes[gltf.nodes[3].mesh].primitives;
+    ASSERT_EQ(primitives.size(), 2u);
+    const tinygltf::Primitive& lit = primitives[1];
+    EXPECT_EQ(gltf.materials[lit.material].name, "lit");
+    EXPECT_THAT(gltf.accessors[lit.attributes.at("POSITION")].maxValues, ElementsAre(1.5, 0.5, 0.5));
+
+    const auto data = [&](int accessor) {
+        return &gltf.buffers[0].data[gltf.bufferViews[gltf.accessors[accessor].bufferView].byteOffset];
+    };
+    const auto* positions = reinterpret_cast<const Vec3*>(data(lit.attributes.at("POSITION")));
+    const auto* normals = reinterpret_cast<const Vec3*>(data(lit.attributes.at("NORMAL")));
+    const auto* corner = reinterpret_cast<const uint16_t*>(data(lit.indices));
+    for (size_t i = 0; i < gltf.accessors[lit.indices].count; i += 3, corner += 3) {
+        const Vec3 a = positions[corner[0]], b = positions[corner[1]], c = positions[corner[2]];
+        EXPECT_THAT(glm::cross(b - a, c - a), IsNear(normals[corner[0]]));
+        EXPECT_GT(glm::dot(a - Vec3(1, 0, 0), normals[corner[0]]), 0);
+    }
+}
+
+TEST(Recipes, FaultsNameTheirLine)
+{
+    for (const auto& [entry, message] : std::vector<std::pair<std::string, std::string>>{
+             {"{box: [1, 2]}", "expected a list of 3 numbers"},
+             {"{box: 0}", "a size must be above 0"},
+             {"{box: 1/0}", "not a usable number"},
+             {"{box: 2*(1+}", "not a usable number"},
+             {"{box: side}", "no parameter 'side'"},
+             {"{box: 1, color: mauve}", "no colour 'mauve'"},
+             {"{box: 1, depth: 2}", "unknown key 'depth'"},
+             {"{at: [0, 0, 0]}", "an entry needs a shape"},
+             {"{sphere: 1, sides: 2}", "from 3 to"},
+             {"{extrude: [[0, 0], [2, 2], [2, 0], [0, 1]], depth: 1}", "crosses itself"},
+             {"{box: 1, stick: down}", "meets none"},
+             {"{use: nothing}", "no model 'nothing'"},
+             {"{use: it}", "uses itself"},
+             {"{use: cube, with: {sise: 2}}", "no colour or parameter 'sise'"},
+         }) {
+        Workshop shop;
+        shop.Write("models/cube.yaml", "{params: {size: 1}, box: size}");
+        shop.Write("models/it.yaml", "shapes:\n  - " + entry);
+        EXPECT_THAT(shop.Bake().faults, ElementsAre(AllOf(HasSubstr("it.yaml:2: "), HasSubstr(message)))) << entry;
+    }
+    EXPECT_THROW(Built("{params: {a: b, b: a+1}, box: a}"), ContentError);
+}
+
+} // namespace
+} // namespace brumvex::bake

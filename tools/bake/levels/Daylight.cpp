@@ -1,0 +1,51 @@
+#include "tools/bake/levels/Daylight.h"
+
+#include "tools/bake/levels/Theme.h"
+
+namespace brumvex::bake {
+namespace {
+
+constexpr float kSunTexel = 0.14f;
+constexpr int kSunBlur = 4;
+constexpr float kSunStrength = 0.76f; ///< With the usual sky, open ground then shows its colour as it is written
+constexpr float kSkyTexel = 0.4f;
+constexpr int kSkyDirections = 16;
+constexpr float kLowestSky = 12;
+
+Vec3 TowardsSun(const Theme& theme)
+{
+    const Value rotation = theme.Need("sun").Need("rotation");
+    const Vec3 towards = Euler(rotation.Vector()) * -kForward;
+    if (towards.y < 0.2f)
+        rotation.Fail("the sun must shine down by at least 12 degrees");
+    return towards;
+}
+
+} // namespace
+
+Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters)
+    : _sunColor(theme.Need("sun").Need("color").Color() * kSunStrength),
+      _skyColor(theme.Need("ambient").Need("sky").Color()), _groundColor(theme["ambient"].Need("ground").Color()),
+      _sun(casters, TowardsSun(theme), kSunTexel), _sky(casters, kSkyDirections, kLowestSky, kSkyTexel)
+{}
+
+Rgb Daylight::OnGround(Vec3 position, Vec3 normal) const
+{
+    return Light(position, normal, 0.75f * (1 - _sky.Openness(position, normal)));
+}
+
+std::optional<Rgb> Daylight::OnProp(Vec3 position, Vec3 normal) const
+{
+    const float openness = _sky.Openness(position, normal);
+    return openness > 0.02f ? std::optional(Light(position, normal, 0.3f * (1 - openness))) : std::nullopt;
+}
+
+Rgb Daylight::Light(Vec3 position, Vec3 normal, float shade) const
+{
+    const float facing = glm::dot(normal, _sun.TowardsLight());
+    const float sun = facing > 0 ? facing * _sun.Reach(position, normal, kSunBlur) : 0;
+    const Rgb ambient = glm::mix(_groundColor, _skyColor, 0.65f + 0.35f * normal.y);
+    return ambient * (1 - shade) + _sunColor * (sun * (1 - 0.6f * shade));
+}
+
+} // namespace brumvex::bake

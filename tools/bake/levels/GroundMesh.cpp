@@ -1,0 +1,331 @@
+#include "tools/bake/levels/GroundMesh.h"
+
+#include "engine/base/Parallel.h"
+#include "tools/bake/geometry/Noise.h"
+#include "tools/bake/levels/Daylight.h"
+#include "tools/bake/levels/Theme.h"
+
+namespace brumvex::bake {
+namespace {
+
+constexpr float kShortestEdge = 0.55f; ///< No shorter edge is split
+constexpr float kLongestEdge = 3;      ///< Any longer one is, for the paint's drifts
+constexpr float kLightError = 0.03f;   ///< How far the light along an edge may stray from a straight blend
+constexpr float kCoarsening = 14;      ///< With each such distance from the arena, the figures above grow once more
+constexpr int kMostSplits = 16;
+
+constexpr float kFleckReach = 24; ///< Beyond the arena
+constexpr float kJointWidth = 0.09f;
+constexpr float kLayerHeight = 0.002f; ///< Between the things that lie flat on each other
+constexpr int kJointLayer = 6;
+constexpr int kFirstMarkLayer = 7;
+constexpr float kStratum = 0.75f; ///< The height of the bands in a cliff
+constexpr float kHorizon = 500;
+
+using Tint = std::function<Rgb(Vec3 position)>;
+
+Rgb ColorOf(const Slab& slab, Vec2 point)
+{
+    const Paint& paint = *slab.cover.coat.paint;
+    const std::vector<Rgb>& stops = paint.color.stops;
+    const float drift = 0.5f + 0.45f * Noise(point / paint.mottle) + 0.2f * Noise(point / paint.mottle * 2.3f, 1);
+    const Rgb color =
+        paint.alternate ? stops[std::abs(slab.tile.x + slab.tile.y) % stops.size()] : paint.color.At(drift);
+    return paint.tiles == Vec2(0) ? color : Toned(color, 1 + paint.vary * Chance(slab.tile.x, slab.tile.y));
+}
+
+/// The convex polygons of one fleck, which `chance` gives its numbers in -1..1.
+std::vector<Polygon> FleckShape(const Paint::Fleck& fleck, Vec2 centre, const std::function<float()>& chance)
+{
+    using Shape = Paint::Fleck::Shape;
+    const float size = glm::mix(fleck.size.x, fleck.size.y, chance() / 2 + 0.5f);
+    const float yaw = chance() * 180;
+    const auto blob = [&](Vec2 at, int sides, float width) {
+        Polygon outline;
+        for (const Vec2 point : Circle(sides, width / 2))
+            outline.push_back(at + Yawed(point * Vec2(1, 0.75f) * (1 + 0.12f * chance()), yaw));
+        return ConvexHull(outline);
+    };
+
+    if (fleck.shape == Shape::Pebble)
+        return {blob(centre, 5, size)};
+    if (fleck.shape == Shape::Blot)
+        return {blob(centre, 9, size), blob(centre + Yawed({0, size * 0.4f}, chance() * 180), 7, size * 0.6f)};
+    if (fleck.shape == Shape::Slab) {
+        const Vec2 half = Yawed({size / 2, 0}, yaw > 0 ? 90 : 0);
+        return Ribbon({centre - half, centre + half}, size * (0.55f + 0.2f * chance()), false);
+    }
+
+    Polygon line{centre};
+    for (int leg = 0; leg < 4; ++leg)
+        line.push_back(line.back() + Yawed({0, size / 4}, yaw + (leg % 2 ? 28 : -28) + 22 * chance()));
+    std::vector<Polygon> parts = Ribbon(line, 0.1f, false);
+    parts.push_back(Ribbon({line[2], line[2] + Yawed({0, size / 3}, yaw + 75)}, 0.07f, false).at(0));
+    return parts;
+}
+
+/// Makes the triangles of one task.
+class Mesher {
+public:
+    Mesher(const Terrain& terrain, const Region& arena, const Daylight& daylight)
+        : _terrain(terrain), _arena(arena), _daylight(daylight)
+    {}
+
+    void AddSlab(const Slab& slab, float tone = 1, std::optional<Rgb> color = {})
+    {
+        const Tint tint = [&](Vec3 position) { return Toned(color.value_or(ColorOf(slab, MapPoint(position))), tone); };
+        for (const Triangle& triangle : TrianglesOf(slab))
+            Add(triangle, slab.cover.coat.paint->material, tint);
+    }
+
+    void AddCliff(const Cliff& cliff)
+    {
+        const Paint& paint = *(cliff.lower.solid ? cliff.upper : cliff.lower).coat.paint;
+        const float top = std::max(cliff.upper.Top(cliff.from), cliff.upper.Top(cliff.to));
+        const float bottom = std::min(cliff.lower.Top(cliff.from), cliff.lower.Top(cliff.to));
+        const float stratum = kStratum * std::ceil((top - bottom) / 6);
+        for (int band = static_cast<int>(std::floor(bottom / stratum)); band * stratum < top; ++band) {
+            const Tint tint = [&](Vec3 position) {
+                const float foot = cliff.lower.Top(MapPoint(position)), head = cliff.upper.Top(MapPoint(position));
+                return Toned(paint.side.At(InverseLerp(foot, head, position.y)), band % 2 ? 0.93f : 1.03f);
+            };
+            for (const Triangle& triangle : TrianglesOf(cliff, band * stratum, (band + 1) * stratum))
+                Add(triangle, "scenery", tint);
+        }
+    }
+
+    /// Draws the lines along the two lesser sides of a tile.
+    void AddJoints(const Slab& tile)
+    {
+        const Coat& coat = tile.cover.coat;
+        const Vec2 corner = coat.origin + Yawed(TileCorner(*coat.paint, tile.tile) + kJointWidth, coat.yaw);
+        for (const int axis : {0, 1}) {
+            const Vec2 along = Yawed(axis == 0 ? Vec2(0, 64) : Vec2(-64, 0), coat.yaw);
+            if (Polygon joint = Split(tile.outline, corner, corner + along).left; coat.paint->tiles[axis] > 0)
+                AddSlab(Raised({std::move(joint), tile.cover, tile.tile}, kJointLayer), coat.paint->joints);
+        }
+    }
+
+    void AddFlecks(const Paint& paint, int index, int row)
+    {
+        const Paint::Fleck& fleck = paint.flecks[index];
+        const Extent<Vec2> area = _arena.Bounds().Grown(kFleckReach);
+        for (int column = static_cast<int>(area.min.x / fleck.spacing); column * fleck.spacing < area.max.x; ++column) {
+            int draws = 0;
+            const auto chance = [&] { return Chance(column, row, index, draws++); };
+            const float x = chance(), z = chance();
+            const Vec2 centre = (Vec2(column, row) + Vec2(x, z) * 0.45f) * fleck.spacing;
+            const Cover* cover = _terrain.CoverAt(centre);
+            if (!cover || cover->coat.paint != &paint || _arena.Distance(centre) > kFleckReach)
+                continue;
+            for (const Polygon& part : FleckShape(fleck, centre, chance))
+                for (const Slab& share : Shares(part, &paint))
+                    AddSlab(Raised(share, 1 + index), fleck.tone, fleck.color);
+        }
+    }
+
+    void AddMark(const GroundPlan::Mark& mark)
+    {
+        for (Slab share : Shares(mark.outline, mark.onlyOn)) {
+            share.cover.coat = mark.coat;
+            if (share.cover.solid)
+                for (const Slab& tile : Tiled(share))
+                    if (ColorOf(tile, Vec2(0)) != Rgb(0))
+                        AddSlab(Raised(tile, kFirstMarkLayer + mark.layer));
+        }
+    }
+
+    Model Result() &&
+    {
+        Model model;
+        for (auto& [material, triangles] : _triangles)
+            model.surfaces.push_back({std::move(triangles), material});
+        return model;
+    }
+
+private:
+    static Slab Raised(Slab slab, int layers)
+    {
+        slab.cover.lift += layers * kLayerHeight;
+        return slab;
+    }
+
+    /// The pieces of a flat thing that lie on each height, as a single one if that will do.
+    std::vector<Slab> Shares(const Polygon& convex, const Paint* onlyOn) const
+    {
+        if (convex.size() < 3)
+            return {};
+        std::vector<Slab> shares = _terrain.Within(convex);
+        const size_t elsewhere =
+            std::erase_if(shares, [&](const Slab& share) { return onlyOn && share.cover.coat.paint != onlyOn; });
+        const auto level = [&](const Slab& share) {
+            return share.cover.plane == shares[0].cover.plane && share.cover.lift == shares[0].cover.lift;
+        };
+        if (elsewhere == 0 && !shares.empty() && std::ranges::all_of(shares, level))
+            return {{convex, shares[0].cover, shares[0].tile}};
+        return shares;
+    }
+
+    /// A corner's colour holds only the light until its triangle is final.
+    Vertex Lit(Vec3 position, Vec3 normal) const { return {position, normal, _daylight.OnGround(position, normal)}; }
+
+    /// Depends on nothing but the edge, so that the triangles on both sides of it agree.
+    bool NeedsSplit(const Vertex& a, const Vertex& b) const
+    {
+        const float length = glm::distance(a.position, b.position);
+        if (length < kShortestEdge)
+            return false;
+        const float outside = _arena.Distance(MapPoint(a.position + b.position) / 2.f);
+        const float coarse = 1 + std::max(outside - 4, 0.f) / kCoarsening;
+        if (length < kShortestEdge * coarse || length > kLongestEdge * coarse)
+            return length > kLongestEdge * coarse;
+
+        const int steps = 2 * static_cast<int>(std::ceil(length / (1.5f * kShortestEdge * coarse)));
+        for (int step = 1; step < steps; ++step) {
+            const float t = static_cast<float>(step) / steps;
+            const float light = _daylight.OnGround(glm::mix(a.position, b.position, t), a.normal).g;
+            if (std::abs(std::sqrt(light) - glm::mix(std::sqrt(a.color.g), std::sqrt(b.color.g), t)) > kLightError)
+                return true;
+        }
+        return false;
+    }
+
+    void Add(const Triangle& triangle, const std::string& material, const Tint& tint)
+    {
+        std::vector<Triangle>& triangles = _triangles[material];
+        const size_t first = triangles.size();
+        Triangle lit = triangle;
+        if (material == "glow") {
+            triangles.push_back(lit);
+        } else {
+            for (Vertex& vertex : lit)
+                vertex = Lit(vertex.position, vertex.normal);
+            Refine(lit, {NeedsSplit(lit[0], lit[1]), NeedsSplit(lit[1], lit[2]), NeedsSplit(lit[2], lit[0])}, 0,
+                   triangles);
+        }
+        for (Triangle& added : std::span(triangles).subspan(first))
+            for (Vertex& vertex : added)
+                vertex.color *= tint(vertex.position);
+    }
+
+    /// `split[i]` is for the edge that starts at corner i.
+    void Refine(const Triangle& triangle, std::array<bool, 3> split, int depth, std::vector<Triangle>& result) const
+    {
+        const auto urge = [&](int i) {
+            return split[i] ? glm::distance(triangle[i].position, triangle[(i + 1) % 3].position) : 0;
+        };
+        const int edge = std::ranges::max({0, 1, 2}, {}, urge);
+        if (!split[edge] || depth == kMostSplits) {
+            result.push_back(triangle);
+            return;
+        }
+        const Vertex &a = triangle[edge], &b = triangle[(edge + 1) % 3], &c = triangle[(edge + 2) % 3];
+        const Vertex middle = Lit((a.position + b.position) / 2.f, a.normal);
+        const bool inner = NeedsSplit(middle, c);
+        Refine({a, middle, c}, {NeedsSplit(a, middle), inner, split[(edge + 2) % 3]}, depth + 1, result);
+        Refine({middle, b, c}, {NeedsSplit(middle, b), split[(edge + 1) % 3], inner}, depth + 1, result);
+    }
+
+    const Terrain& _terrain;
+    const Region& _arena;
+    const Daylight& _daylight;
+    std::map<std::string, std::vector<Triangle>> _triangles;
+};
+
+/// Plain land from the terrain's edge to the horizon, for the cameras that look that far.
+Surface FarLand(const Terrain& terrain, const Daylight& daylight)
+{
+    const auto [min, max] = terrain.Bounds();
+    const Polygon inner{min, {max.x, min.y}, max, {min.x, max.y}};
+    const Polygon outer = Shifted(inner, -kHorizon, true);
+    const Cover cover = terrain.Cells()[0][0].cover;
+    const Paint& paint = *cover.coat.paint;
+
+    Surface land{{}, paint.material};
+    for (size_t i = 0; i < 4; ++i)
+        std::ranges::copy(TrianglesOf(Slab{{outer[i], outer[(i + 1) % 4], inner[(i + 1) % 4], inner[i]}, cover}),
+                          std::back_inserter(land.triangles));
+    for (Triangle& triangle : land.triangles)
+        for (Vertex& vertex : triangle)
+            vertex.color = paint.color.At(0.5f) * daylight.OnGround(OnMap(outer[0], 0), kUp);
+    return land;
+}
+
+} // namespace
+
+std::vector<Triangle> TrianglesOf(const Slab& slab)
+{
+    const auto corner = [&](size_t i) {
+        return Vertex{OnMap(slab.outline[i], slab.cover.Top(slab.outline[i])), slab.cover.plane.Normal()};
+    };
+    std::vector<Triangle> triangles;
+    for (const auto& [a, b, c] : Triangulate(slab.outline))
+        if (const Triangle triangle{corner(a), corner(c), corner(b)}; AreaNormal(triangle).y > 1e-6f)
+            triangles.push_back(triangle);
+    return triangles;
+}
+
+std::vector<Triangle> TrianglesOf(const Cliff& cliff, float lowest, float highest)
+{
+    // The face is cut to size as seen from the front: x along it, y up.
+    const float length = glm::distance(cliff.from, cliff.to);
+    const Vec2 heading = (cliff.to - cliff.from) / length;
+    Polygon face{{0, lowest}, {length, lowest}, {length, highest}, {0, highest}};
+    face = Split(face, {0, cliff.lower.Top(cliff.from)}, {length, cliff.lower.Top(cliff.to)}).left;
+    face = Split(face, {length, cliff.upper.Top(cliff.to)}, {0, cliff.upper.Top(cliff.from)}).left;
+
+    const auto corner = [&](size_t i) {
+        return Vertex{OnMap(cliff.from + heading * face[i].x, face[i].y), OnMap(-LeftOf(heading), 0)};
+    };
+    std::vector<Triangle> triangles;
+    for (size_t i = 2; i < face.size(); ++i)
+        triangles.push_back({corner(0), corner(i), corner(i - 1)});
+    return triangles;
+}
+
+Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& theme, const Region& arena,
+                      const Daylight& daylight)
+{
+    terrain.CutTiles();
+    const Terrain unstitched = terrain;
+    terrain.Stitch();
+
+    std::vector<std::function<void(Mesher&)>> tasks;
+    for (size_t cell = 0; cell < terrain.Cells().size(); ++cell) {
+        tasks.emplace_back([&, cell](Mesher& mesher) {
+            for (const Slab& slab : terrain.Cells()[cell]) {
+                mesher.AddSlab(slab);
+                for (const Cliff& cliff : terrain.CliffsOf(slab))
+                    mesher.AddCliff(cliff);
+            }
+            for (const Slab& slab : unstitched.Cells()[cell])
+                if (slab.cover.coat.paint->joints != 1 && arena.Distance(slab.outline[0]) < kFleckReach)
+                    mesher.AddJoints(slab);
+        });
+    }
+    const Extent<Vec2> flecked = arena.Bounds().Grown(kFleckReach);
+    for (const Paint& paint : theme.Paints() | std::views::values) {
+        for (int index = 0; index < std::ssize(paint.flecks); ++index) {
+            const float spacing = paint.flecks[index].spacing;
+            for (int row = static_cast<int>(flecked.min.y / spacing); row * spacing < flecked.max.y; ++row)
+                tasks.emplace_back([&paint, index, row](Mesher& mesher) { mesher.AddFlecks(paint, index, row); });
+        }
+    }
+    for (const GroundPlan::Mark& mark : plan.Marks())
+        tasks.emplace_back([&mark](Mesher& mesher) { mesher.AddMark(mark); });
+
+    std::vector<Model> results(tasks.size());
+    ParallelFor(tasks.size(), [&](size_t i) {
+        Mesher mesher(unstitched, arena, daylight);
+        tasks[i](mesher);
+        results[i] = std::move(mesher).Result();
+    });
+
+    Model ground;
+    for (Model& result : results)
+        ground.Add(std::move(result));
+    ground.surfaces.push_back(FarLand(terrain, daylight));
+    return ground;
+}
+
+} // namespace brumvex::bake

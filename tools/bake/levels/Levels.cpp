@@ -1,0 +1,127 @@
+#include "tools/bake/levels/Levels.h"
+
+#include "engine/navigation/NavMeshData.h"
+#include "tools/bake/geometry/Gltf.h"
+#include "tools/bake/levels/Daylight.h"
+#include "tools/bake/levels/GroundMesh.h"
+#include "tools/bake/levels/Props.h"
+#include "tools/bake/levels/SceneText.h"
+#include "tools/bake/levels/Theme.h"
+
+#include <fmt/format.h>
+
+namespace brumvex::bake {
+namespace {
+
+constexpr float kSceneryReach = 44; ///< How far the follow camera can see past the arena's edge
+constexpr float kChunkSize = 16;
+constexpr float kCliffLip = 0.08f; ///< A cliff's collider ends this far below its edge, so that nothing catches on it
+
+void Append(std::vector<Triangle>& triangles, const std::vector<Triangle>& more)
+{
+    triangles.insert(triangles.end(), more.begin(), more.end());
+}
+
+void Append(CollisionMesh& mesh, const std::vector<Triangle>& triangles)
+{
+    for (const auto& [a, b, c] : triangles)
+        mesh.AddTriangle(a.position, b.position, c.position);
+}
+
+std::vector<Triangle> CastersOf(const Terrain& terrain, const Props& props)
+{
+    std::vector<Triangle> casters;
+    props.AddCasters(casters);
+    for (const Slab& slab : terrain.Cells() | std::views::join) {
+        // Kerbs are too low for their shadows to show, other than as noise.
+        Slab level = slab;
+        level.cover.lift = std::min(slab.cover.lift, 0.f);
+        Append(casters, TrianglesOf(level));
+        for (const Cliff& cliff : terrain.CliffsOf(level))
+            Append(casters, TrianglesOf(cliff));
+    }
+    return casters;
+}
+
+/// Sorts the triangles into one node for each square of the map, so that the renderer can leave most of them out.
+Model Chunked(const Model& scenery)
+{
+    Model chunked;
+    std::map<std::string, int> nodes;
+    std::map<std::tuple<int, int, std::string_view>, size_t> surfaces;
+    for (const Surface& surface : scenery.surfaces) {
+        for (const Triangle& triangle : surface.triangles) {
+            const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
+            const glm::ivec2 square = glm::floor(MapPoint(centre) / kChunkSize);
+            const auto [place, isNew] = surfaces.try_emplace({square.x, square.y, surface.material}, surfaces.size());
+            if (isNew) {
+                const auto [node, added] =
+                    nodes.try_emplace(fmt::format("Chunk_{}_{}", square.x, square.y), nodes.size());
+                if (added)
+                    chunked.nodes.push_back({node->first});
+                chunked.surfaces.push_back({{}, surface.material, node->second});
+            }
+
+            // With their light baked in, faces need no normals of their own and can share more corners.
+            Triangle& copy = chunked.surfaces[place->second].triangles.emplace_back(triangle);
+            for (Vertex& vertex : copy)
+                vertex.normal = kUp;
+        }
+    }
+    return chunked;
+}
+
+/// Returns whether there are any obstacles.
+bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, CollisionMesh obstacles)
+{
+    CollisionMesh ground;
+    for (const Slab& slab : terrain.Cells() | std::views::join) {
+        if (slab.cover.solid)
+            Append(ground, TrianglesOf(slab));
+        for (Cliff cliff : terrain.CliffsOf(slab)) {
+            cliff.upper.lift -= kCliffLip;
+            Append(obstacles, TrianglesOf(cliff));
+        }
+    }
+    ground.Write(job.Output(files.ground));
+    if (!obstacles.indices.empty())
+        obstacles.Write(job.Output(files.obstacles));
+    NavMeshData::Build(ground, obstacles).Write(job.Output(files.navigation));
+    return !obstacles.indices.empty();
+}
+
+void BakeLevel(Job& job)
+{
+    RecipeBook book(job);
+    const Value file = book.Load(job.Source());
+    file.Allow({"theme", "look", "extends", "with", "outline", "floor", "outside", "ground", "walls", "zones", "props",
+                "objects"});
+    const Theme theme(job, book, file);
+    const Value layout = file.In(theme.Palette());
+    layout.Need("outline").Allow({"rect", "disc", "poly", "round", "rough", "turn", "wall"});
+    const Region arena(layout["outline"]);
+
+    const GroundPlan plan(layout, theme, arena);
+    const Terrain terrain = plan.Visible(arena.Bounds().Grown(kSceneryReach));
+    Site site(layout, theme, arena, terrain);
+    MakeRoomForObjects(layout["objects"], site);
+    const Props props(layout, theme, book, site);
+
+    const LevelFiles files(job.Name());
+    const bool hasObstacles = WriteCollision(job, files, plan.Drivable(), props.Obstacles());
+    job.Write("scenes/" + job.Name() + ".yaml", SceneText(layout, theme, site, files, hasObstacles));
+
+    const Daylight daylight(theme, CastersOf(terrain, props));
+    Model scenery = props.Lit(daylight);
+    scenery.Add(BuildGroundMesh(terrain, plan, theme, arena, daylight));
+    job.Write("models/" + files.model + ".glb", EncodeGlb(Chunked(scenery)));
+}
+
+} // namespace
+
+Kind LevelKind()
+{
+    return {"levels", ".yaml", Kind::Unit::TopFile, 1, BakeLevel};
+}
+
+} // namespace brumvex::bake
