@@ -101,7 +101,8 @@ const FieldInfo* TypeInfo::FindField(const void* record, std::string_view name) 
         if (field.name == name)
             return &field;
     }
-    return nullptr;
+    // Content may leave out the underscore of a private field.
+    return name.starts_with('_') ? nullptr : FindField(record, fmt::format("_{}", name));
 }
 
 void NodeReader::Read(const Node& written, void* value, const TypeInfo& type) const

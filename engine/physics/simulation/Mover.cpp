@@ -207,11 +207,6 @@ void Mover::Refresh()
     }
 
     const Pose written{body.Owner().Position(), body.Owner().Rotation()};
-    if (!IsFinite(written.position)) {
-        LogError("{} was given a position that is not a number", body.Owner().Path());
-        Write(_shown);
-        return;
-    }
     const bool moved = SqrDistance(written.position, _shown.position) > kRounding * kRounding;
     const bool turned = Differ(written.rotation, _shown.rotation);
     if (!moved && !turned)

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "tests/engine/physics/Yard.h"
 
 namespace brumvex {
