@@ -48,7 +48,11 @@ void BakeMusic(Job& job)
 
 Kind SoundKind()
 {
-    return {.folder = "sounds/recipes", .extension = ".yaml", .unit = Kind::Unit::TopFile, .bake = BakeSounds};
+    return {.folder = "sounds/recipes",
+            .extension = ".yaml",
+            .unit = Kind::Unit::TopFile,
+            .version = 2,
+            .bake = BakeSounds};
 }
 
 Kind MusicKind()

@@ -19,6 +19,8 @@ constexpr float kLoudestStretch = 0.1f; ///< Seconds
 constexpr float kEndFade = 0.02f;       ///< Seconds
 constexpr float kLowestFrequency = 25;  ///< Hz; what lies below only uses up headroom
 constexpr float kFormantResonance = 6;
+constexpr float kDecayBody = 1.6f; ///< Above 1 a decay starts slowly, which gives a blow its weight
+constexpr float kFaintBelow = 180; ///< Hz; ears and small loudspeakers make little of what is lower
 
 float Ratio(float semitones)
 {
@@ -228,7 +230,7 @@ private:
                 const float time = _seconds * Progress(i);
                 level *= std::min({1.f, time / _layer.attack, (_seconds - time) / _layer.release});
                 if (_layer.decay > 0 && time > _layer.attack)
-                    level *= std::pow(kSilence, (time - _layer.attack) / _layer.decay);
+                    level *= std::pow(kSilence, std::pow((time - _layer.attack) / _layer.decay, kDecayBody));
             }
             signal[i] *= level;
         }
@@ -270,9 +272,10 @@ void AddLayer(Signal& mix, const SoundRecipe& recipe, const SoundLayer& layer, s
 void SetLoudness(Signal& signal)
 {
     const std::size_t window = std::min(signal.size(), SampleCount(kLoudestStretch));
+    const Signal heard = Filter(signal, Pass::High, Sweep{{kFaintBelow}}, 0.7f, false);
     float loudest = 0;
     for (std::size_t at = 0; at + window <= signal.size(); at += window / 4 + 1)
-        loudest = std::max(loudest, RootMeanSquare(std::span(signal).subspan(at, window)));
+        loudest = std::max(loudest, RootMeanSquare(std::span(heard).subspan(at, window)));
     if (loudest > 0)
         Amplify(signal, std::min(kLoudness / loudest, kPeakLimit / Peak(signal)));
 }
