@@ -16,8 +16,8 @@ namespace brumvex {
 namespace {
 
 constexpr std::size_t kMaxLayers = 96;
-constexpr float kMasterVolume = 0.7f; ///< Headroom, so that the limiter works only at the height of a fight
-constexpr float kWidestAngle = 0.6f;  ///< Radians from straight ahead for a voice that is panned all the way
+constexpr float kMasterVolume = 0.56f; ///< Headroom, so that the limiter works only at the height of a fight
+constexpr float kWidestAngle = 0.6f;   ///< Radians from straight ahead for a voice that is panned all the way
 
 // A stream holds two seconds, which carries the music through the loading of a scene.
 constexpr std::size_t kStreamBuffers = 16;
