@@ -40,7 +40,8 @@ void Widget::AfterLoad(const Node& written)
     if (written.Has("size") && !written.Has("anchor"))
         anchor = {};
     if (!written.Has("pivot"))
-        pivot = anchor.min == anchor.max || anchor.Stretches(0) != anchor.Stretches(1) ? anchor.Middle() : Vec2(0.5f);
+        for (const int axis : {0, 1})
+            pivot[axis] = anchor.Stretches(axis) ? 0.5f : anchor.min[axis];
 }
 
 void Widget::OnCreate()
@@ -52,6 +53,7 @@ void Widget::OnCreate()
 void Widget::OnObjectChanged(ObjectChange change)
 {
     _stale |= change == ObjectChange::Children;
+    _newParent |= change == ObjectChange::Parent;
 }
 
 void Widget::Rescan()
@@ -149,6 +151,7 @@ void Widget::Resize(Vec2 newSize)
 void Widget::MoveTo(Vec2 position)
 {
     _placedAt = position;
+    _newParent = false;
     if (const Vec3 now = Owner().LocalPosition(); Vec2(now) != position)
         Owner().SetLocalPosition({position, now.z});
 }
@@ -161,10 +164,11 @@ void Widget::PlaceByAnchor(const Rect& parent)
     Resize({width, anchor.Stretches(1) ? Limited(inner.Size().y, 1) : WantedHeight(width)});
 
     const Vec2 now = Owner().LocalPosition();
+    const bool moved = _placedAt && now != *_placedAt;
     Vec2 origin = shift;
     for (const int axis : {0, 1}) {
         origin[axis] += anchor.Stretches(axis) ? inner.min[axis] + pivot[axis] * inner.Size()[axis] : span.min[axis];
-        if (_placedAt && now[axis] != (*_placedAt)[axis])
+        if (moved && (_newParent || now[axis] != (*_placedAt)[axis]))
             at[axis] = now[axis] - origin[axis];
     }
     MoveTo(origin + at);

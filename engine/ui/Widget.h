@@ -86,6 +86,7 @@ private:
 
     Rect _rect;
     std::optional<Vec2> _placedAt; ///< The object's position as the widget left it
+    bool _newParent = false;       ///< Since then
     bool _stale = true;            ///< What follows must be gathered again
     bool _arrangedWhileHidden = false;
     std::vector<Ref<Widget>> _children;

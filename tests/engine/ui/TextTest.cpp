@@ -1,0 +1,91 @@
+#include "engine/ui/Text.h"
+#include "engine/content/Checks.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Fonts.h"
+#include "engine/ui/text/Paragraph.h"
+#include "tests/engine/ui/TestScreen.h"
+
+#include <gmock/gmock.h>
+
+namespace brumvex {
+namespace {
+
+using namespace testing;
+
+TEST(Markup, TakesTagsAndLeavesWhatIsNone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><color=#ff0000>b</color><size=150%>c</size><s>d</s>", "abcd"},
+        {"1 < 2 <3 <what> <color=nonsense> <size=>", "1 < 2 <3 <what> <color=nonsense> <size=>"},
+        {"</color>я<br>\xff\xd0", "я\n\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(Markup::Parse(text, 20).ToString(), plain);
+
+    const auto letters =
+        Markup::Parse("<color=#ff0000><size=30>a<color=\"white\">b</color>c</size></color>d", 20).letters;
+    EXPECT_EQ(letters[1].color, kWhite);
+    EXPECT_EQ(letters[2].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(letters[2].scale, 1.5f);
+    EXPECT_FALSE(letters[3].color);
+}
+
+TEST(Paragraph, ShrinksRatherThanSplitAWord)
+{
+    TestEngine engine;
+    const Paragraph::Style style{&Service<Fonts>().Get(""), 30};
+    const auto word = Markup::Plain("Einstellungen");
+    EXPECT_GT(Paragraph::Set(word, style, 120).lines.size(), 1u);
+
+    const auto fitted = Paragraph::Fit(word, style, {120, 200}, 10);
+    EXPECT_EQ(fitted.lines.size(), 1u);
+    EXPECT_THAT(fitted.extent.x, AllOf(Gt(110), Le(120)));
+    EXPECT_FALSE(Paragraph::Fit(word, style, {120, 20}, 28).Fits({120, 20}));
+}
+
+TEST(Text, FindsTheLinkUnderThePointer)
+{
+    TestScreen screen("Terms: {Text: {text: 'WWWWW<link=\"https://example.org\">WWWWW</link>'}}");
+    auto& text = screen.Get<Text>("Terms");
+    EXPECT_EQ(text.LinkAt(kMiddle + Vec2(20, 0)), "https://example.org");
+    EXPECT_FALSE(text.LinkAt(kMiddle - Vec2(20, 0)));
+    EXPECT_FALSE(text.LinkAt(kMiddle + Vec2(20, 40)));
+}
+
+TEST(Text, FollowsTheLanguageEvenWhileInactive)
+{
+    TestScreen screen("Shut: {extends: ui/button, with: {key: CLOSE}}");
+    screen["Shut"].SetActive(false);
+    EXPECT_FALSE(Localisation::Instance().SetLanguage("xx"));
+    EXPECT_TRUE(Localisation::Instance().SetLanguage("de"));
+    screen["Shut"].SetActive(true);
+
+    const auto elements = VisibleElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].text, "SCHLIESSEN");
+    EXPECT_TRUE(elements[0].clickable);
+    EXPECT_TRUE(FindClickTarget("SCHLIESSEN").pixel);
+}
+
+TEST(Localisation, ReportsMissingTexts)
+{
+    TestEngine engine;
+    engine.WriteContent("text/en/zz.yaml", "OK: Fine\nLONELY: Hello");
+    engine.WriteContent("templates/zz.yaml", "Text:\n  key: NOWHERE");
+    EXPECT_THAT(CheckContent().Lines(), IsSupersetOf({HasSubstr("zz.yaml:1: another topic gives 'OK'"),
+                                                      HasSubstr("zz.yaml:2: 'LONELY' is missing in text/ru"),
+                                                      HasSubstr("zz.yaml:2: there is no text 'NOWHERE'")}));
+    EXPECT_EQ(Localisation::Instance().Get("NOWHERE"), "NOWHERE");
+    EXPECT_THAT(engine.TakeErrors(), Contains(HasSubstr("NOWHERE")));
+}
+
+TEST(Fonts, NameThePackageOfAMissingFile)
+{
+    TestEngine engine;
+    engine.WriteContent("fonts.yaml", "display: {file: Nothing.ttf, package: fonts-nothing}");
+    EXPECT_THAT([] { Service<Fonts>().Get(""); },
+                ThrowsMessage<ContentError>(HasSubstr("install the package fonts-nothing")));
+}
+
+} // namespace
+} // namespace brumvex
