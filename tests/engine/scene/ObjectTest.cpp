@@ -1,0 +1,149 @@
+#include "engine/scene/Register.h"
+#include "engine/scene/World.h"
+#include "tests/engine/scene/Probe.h"
+
+namespace brumvex {
+
+REGISTER_COMPONENT(Probe)
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Components, TakeTheirStepsInsideTheCallsThatCauseThem)
+{
+    TestEngine engine;
+    Object& a = engine.Spawn("{name: a, active: false, Probe: {}, children: {b: {Probe: {enabled: false}}}}");
+    EXPECT_EQ(Diary::Take(), "");
+    a.SetActive(true);
+    EXPECT_EQ(Diary::Take(), "a.create b.create a.enable ");
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "a.start ");
+    a.Child(0).Get<Probe>()->SetEnabled(true);
+    a.SetActive(false);
+    a.SetActive(true);
+    EXPECT_EQ(Diary::Take(), "b.enable a.disable b.disable a.enable b.enable ");
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "b.start ");
+}
+
+TEST(Components, AFrameRunsStepsThenFramesThenLateFramesInRunOrder)
+{
+    TestEngine engine;
+    engine.Spawn("{name: a, Probe: {ticks: true}}");
+    engine.Spawn("{name: b, Probe: {ticks: true, order: -1}}");
+    engine.RunFrames();
+    Diary::Take();
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "b.step a.step b.frame a.frame b.late a.late ");
+}
+
+TEST(Components, AnErrorEndsOnlyItsOwnCallback)
+{
+    TestEngine engine;
+    const Ref<Object> gone = Object::Create("gone");
+    DestroyNow(gone);
+    engine.Spawn("{name: a, Probe: {ticks: true}}").Get<Probe>()->onFrame = [gone] { gone->SetActive(true); };
+    engine.Spawn("{name: b, Probe: {ticks: true}}");
+    engine.RunFrames();
+    EXPECT_THAT(Diary::Take(), testing::EndsWith("b.start b.frame a.late b.late "));
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("Object that is gone")));
+}
+
+TEST(Objects, DestructionWaitsMayBeDelayedAndMayBeAskedTwice)
+{
+    TestEngine engine;
+    const Ref<Object> a = engine.Spawn("{name: a, Probe: {}, children: {b: {Probe: {}}}}");
+    const Ref<Probe> b = a->Child(0).Get<Probe>();
+    const Ref<Object> later = Object::Create("later");
+    engine.RunFrames();
+    Diary::Take();
+
+    Destroy(a);
+    Destroy(a);
+    Destroy(later, 0.5f);
+    EXPECT_TRUE(a);
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "a.disable b.disable a.destroy b.destroy ");
+    EXPECT_FALSE(a || b);
+    engine.RunFrames(28);
+    EXPECT_TRUE(later);
+    engine.RunFrames();
+    EXPECT_FALSE(later);
+}
+
+TEST(Objects, KeepTheirPlaceInTheWorldWhenTheyChangeParents)
+{
+    TestEngine engine;
+    Object& parent = engine.Spawn("{position: [1, 2, 3], rotation: [0, 90, 0], scale: 2}");
+    Object& child = engine.Spawn("{position: [5, 2, 3]}");
+    child.SetParent(parent);
+    EXPECT_LT(Distance(child.LocalPosition(), {0, 0, 2}), 1e-5f);
+    EXPECT_LT(Distance(child.Forward(), kForward) + Distance(child.WorldScale(), kOne), 1e-5f);
+
+    parent.Move(kUp);
+    child.SetParent(nullptr);
+    EXPECT_LT(Distance(child.Position(), {5, 3, 3}), 1e-5f);
+    EXPECT_THROW(parent.SetParent(parent), Error);
+}
+
+TEST(Time, StepsFollowTheScaleAndTheStepLength)
+{
+    struct Case {
+        float scale;
+        float step;
+        int stepsInASecond;
+    };
+    for (auto [scale, step, expected] :
+         {Case{1, 0.02f, 50}, Case{0.1f, 0.002f, 50}, Case{0.5f, 0.02f, 25}, Case{0, 0.02f, 0}, Case{1, 0, 0}}) {
+        TestEngine engine;
+        int steps = 0;
+        engine->On(Phase::Simulate).Add(nullptr, [&] { steps += Time::Delta() == Time::Step(); });
+        Time::SetScale(scale);
+        Time::SetStep(step);
+        engine.Run(1);
+        EXPECT_EQ(steps, expected) << scale << ' ' << step;
+        EXPECT_NEAR(Time::Now(), scale, 1e-5f);
+    }
+}
+
+TEST(Scenes, AskedForTogetherAllExistBeforeAnyCallback)
+{
+    TestEngine engine;
+    engine.WriteContent("scenes/first.yaml", "children: {a: {Probe: {other: b}}, b: {Probe: {}}}");
+    engine.WriteContent("scenes/second.yaml", "children: {c: {Probe: {order: -1}}}");
+    engine.Spawn("{name: old, Probe: {}}");
+    engine.Spawn("{name: kept, Probe: {}}").KeepAcrossScenes();
+    engine.RunFrames();
+    Diary::Take();
+
+    World::SceneLoaded().Add(nullptr, [](const std::string& name) { Diary::Write(name); });
+    World::LoadScene("first");
+    World::AddScene("second");
+    EXPECT_EQ(Diary::Take(), "");
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "old.disable old.destroy c.create c.enable a.create+ b.create a.enable b.enable "
+                             "first second c.start a.start b.start ");
+
+    World::UnloadScene("second");
+    engine.LoadScene("nowhere");
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("nowhere")));
+    EXPECT_EQ(World::ActiveScene(), "first");
+    engine->Quit();
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "c.disable c.destroy kept.quit a.quit b.quit ");
+}
+
+TEST(Scenes, SearchesSkipWhatIsInactiveUnlessAsked)
+{
+    TestEngine engine;
+    engine.Spawn("{name: off, active: false, children: {below: {Probe: {}}}}");
+    engine.Spawn("{name: on, Probe: {}}");
+    EXPECT_EQ(World::Find<Probe>()->Owner().Name(), "on");
+    EXPECT_EQ(World::Find<Probe>(Inactive::Include)->Owner().Name(), "below");
+    EXPECT_FALSE(World::FindObject("below"));
+}
+
+} // namespace
+} // namespace brumvex
