@@ -8,6 +8,7 @@ namespace {
 constexpr float kGraze = 0.05f;      ///< A plane that is broken by less than this still parts two shapes
 constexpr float kFaceBonus = 0.005f; ///< Settles ties in favour of faces, which give several points
 constexpr float kLevel = 0.02f;      ///< The sine of an angle too small to count
+constexpr float kSinking = 0.01f;    ///< More than its weight alone pulls a body down in a step
 constexpr float kSameNormal = 0.999f;
 
 /// A direction along which the shapes could be kept apart.
@@ -130,6 +131,25 @@ bool AddFaceContacts(const Convex& a, const Convex& b, const Parting& parting, c
     return contacts.size() > before;
 }
 
+bool IsOver(const Facet& facet, Vec3 point)
+{
+    constexpr float kRounding = 1e-4f;
+    const auto within = [&](int from, int to) {
+        return Dot(Cross(facet.corners[to] - facet.corners[from], point - facet.corners[from]), facet.normal) >
+               -kRounding;
+    };
+    return within(0, 1) && within(1, 2) && within(2, 0);
+}
+
+void AddCornerContacts(const Convex& a, const Facet& b, Vec3 up, float margin, std::vector<Contact>& contacts)
+{
+    for (const Vec3 corner : a.Points()) {
+        const float distance = Dot(corner - b.corners[0], up) - a.radius;
+        if (distance <= margin && IsOver(b, corner))
+            contacts.push_back({corner - up * a.radius, up, distance});
+    }
+}
+
 /// `allowed` may refuse a normal.
 template <class Allowed>
 void AddContacts(const Convex& a, const Convex& b, Parting best, const Approach& approach, Allowed allowed,
@@ -202,17 +222,19 @@ void FindContacts(const Convex& a, const Convex& b, const Approach& approach, st
 void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std::vector<Contact>& contacts)
 {
     const float level = Dot(b.normal, b.corners[0]);
-    const bool inFront = a.Lowest(b.normal) - level >= level - a.Highest(b.normal);
-    const Vec3 up = inFront ? b.normal : -b.normal;
-    const Convex triangle = Convex::Triangle(b.corners, up);
-    const Parting face = BestFace(triangle, a, false, approach);
-    if (face.least > approach.margin)
+    const float gapInFront = a.Lowest(b.normal) - level;
+    const float gapBehind = gapInFront > -kGraze ? -kGraze : level - a.Highest(b.normal);
+    const Vec3 up = gapInFront >= gapBehind ? b.normal : -b.normal;
+    const float gap = std::max(gapInFront, gapBehind);
+    if (Judge(up, gap, approach.motion).least > approach.margin)
         return;
 
-    // Amid level or hollow ground nothing but the face can be touched.
+    // Amid level or hollow ground nothing but the face can be touched. Sliding along, as most things do most of the
+    // time, needs no more than a look at the corners.
     const bool hasRim = std::ranges::any_of(b.beyond, [&](Vec3 on) { return on == kZero || Dot(on, up) < -kLevel; });
-    if (!hasRim && face.merit > 2 * kFaceBonus) {
-        AddFaceContacts(a, triangle, face, approach, contacts);
+    const bool faceOnly = !hasRim && gap > -kGraze;
+    if (faceOnly && -Dot(up, approach.motion) < kSinking) {
+        AddCornerContacts(a, b, up, approach.margin, contacts);
         return;
     }
 
@@ -221,7 +243,12 @@ void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std
         const auto rear = std::ranges::min_element(b.corners, {}, [&](Vec3 corner) { return Dot(corner, normal); });
         return normal == up || Dot(normal, b.beyond[rear - b.corners.begin()]) < kLevel;
     };
-    AddContacts(a, triangle, face, approach, allowed, contacts);
+    const Convex triangle = Convex::Triangle(b.corners, up);
+    const Parting face = BestFace(triangle, a, false, approach);
+    if (faceOnly)
+        AddFaceContacts(a, triangle, face, approach, contacts);
+    else
+        AddContacts(a, triangle, face, approach, allowed, contacts);
 }
 
 void ThinOut(std::vector<Contact>& contacts)

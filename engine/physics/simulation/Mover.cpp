@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kLeastMass = 1e-3f;
 constexpr float kLeastSize = 0.1f;
+constexpr float kClearance = 0.02f; ///< The least that is kept between the middle of a collider and scenery
 constexpr float kTopSpeed = 500;
 constexpr float kRestSpeed = 0.05f; ///< Units/s, and radians/s
 constexpr float kTimeToSleep = 0.5f;
@@ -139,6 +140,7 @@ void Mover::BeginStep(float step)
 {
     UpdateMassShape();
     _previous = _settled;
+    _departure = pose;
     if (IsDynamic())
         Accelerate(step);
     else
@@ -179,6 +181,26 @@ void Mover::Advance(float step)
     _settled = pose;
 }
 
+void Mover::KeepOutOfScenery()
+{
+    for (const Proxy* proxy : proxies) {
+        const Vec3 from = _departure.ToWorld(proxy->local.position);
+        const Vec3 way = pose.ToWorld(proxy->local.position) - from;
+        const Ray ray{from, Normalized(way)};
+        for (const Pair* pair : proxy->pairs) {
+            const Proxy& other = pair->Other(*proxy);
+            if (pair->isTrigger || other.mover || ray.direction == kZero)
+                continue;
+            if (const auto hit = other.shape->Raycast(ray, Length(way) + kClearance)) {
+                pose = _settled = _departure;
+                velocity -= hit->normal * std::min(0.0f, Dot(velocity, hit->normal));
+                PlaceShapes();
+                return;
+            }
+        }
+    }
+}
+
 bool Mover::TryToSleep(float step)
 {
     // Being pushed out of an overlap moves a body without giving it any velocity.
@@ -187,7 +209,7 @@ bool Mover::TryToSleep(float step)
     if (_restTime < kTimeToSleep)
         return false;
     Stop();
-    _previous = pose;
+    _previous = _departure = pose;
     return true;
 }
 

@@ -70,6 +70,8 @@ public:
     // A step.
     void BeginStep(float step);
     void Advance(float step);
+    /// Takes the step's move back if it has led through scenery, as it can when a heavier body crushes this one.
+    void KeepOutOfScenery();
     /// True once it has been still for long enough.
     bool TryToSleep(float step);
 
@@ -92,6 +94,7 @@ private:
     Simulation* _simulation = nullptr; ///< Null while it is disabled
     Pose _previous;                    ///< Where the last step began
     Pose _settled;                     ///< Where it ended; `pose` differs by what step callbacks have written since
+    Pose _departure;                   ///< Where the simulation itself took it up
     Pose _shown;                       ///< The object's, when it was last written or read
     bool _displaced = false;           ///< A body above it has carried its object along
     bool _interpolated = true;

@@ -156,6 +156,7 @@ void Simulation::Step()
     ResolveContacts(step);
     for (Mover* mover : _awake)
         mover->Advance(step);
+    GuardSqueezed();
     Show(1);
 
     ReportContacts();
@@ -270,6 +271,18 @@ void Simulation::FindContacts(Pair& pair, float step)
         });
         if (old != _oldContacts.end())
             contact.impulse = std::exchange(old->impulse, 0);
+    }
+}
+
+void Simulation::GuardSqueezed()
+{
+    for (const Pair* pair : _examined) {
+        if (!pair->a->mover || !pair->b->mover || (pair->contacts.empty() && !pair->blow))
+            continue;
+        for (const Proxy* proxy : {pair->a, pair->b}) {
+            if (IsAwakeAndDynamic(*proxy))
+                proxy->mover->KeepOutOfScenery();
+        }
     }
 }
 

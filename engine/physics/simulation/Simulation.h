@@ -47,6 +47,7 @@ private:
     void LookAhead(Mover& mover, float step);
     void Examine(Pair& pair, float step);
     void FindContacts(Pair& pair, float step);
+    void GuardSqueezed();
     void ReportContacts();
     void ReportTriggers();
     void PutToSleep(float step);

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "tests/engine/physics/Yard.h"
 
 namespace brumvex {
@@ -130,6 +131,45 @@ TEST(Driving, NothingIsKnockedThroughAWall)
     }
 }
 
+TEST(Driving, ABrawlOnRoughGroundStaysInItsPen)
+{
+    Yard yard;
+    yard.Ground({{-20, 0}, {-12, 0}, {-6, 2}, {-2, 2}, {-1.99f, 0}, {4, 0}, {6, -0.5f}, {12, 1}, {20, 0}});
+    for (int side = 0; side < 4; ++side)
+        yard.Wall(16).SetPose(-kUp, Euler(0, 90.0f * side, 0));
+    yard.Spawn("{layer: 11, position: [5, 1, 5], rotation: [0, 30, 0], BoxCollider: {size: [3, 6, 2]}}");
+    yard.Spawn("{layer: 11, position: [-6, 1, 8], CapsuleCollider: {height: 8}}");
+    yard.Spawn("{layer: 11, position: [0, 6, 0], BoxCollider: {size: [40, 2, 40]}}");
+
+    const std::array shapes{"SphereCollider: {radius: 0.3}", "BoxCollider: {size: 0.7}",
+                            "CapsuleCollider: {radius: 0.3}"};
+    for (int i = 0; i < 30; ++i) {
+        const Vec3 place(i % 6 * 5 - 13, 3.5f, i / 6 * 5 - 11);
+        if (i % 4 != 0) {
+            yard.Thing(fmt::format("{{layer: 20, Body: {{drag: 0.5}}, {}}}", shapes[i % 3]), place);
+            continue;
+        }
+        Body& car = yard.Car(place);
+        ProbeOf(car).onStep = [&car, turn = Random::Range(-2.0f, 2.0f)] {
+            Drive(car, 25);
+            car.Owner().Rotate({0, turn, 0});
+        };
+    }
+
+    for (int frame = 0; frame < 3600; ++frame) {
+        yard.RunFrames();
+        for (const Ref<Body>& body : Physics::Bodies()) {
+            const Vec3 place = body->TruePosition();
+            const auto what = [&] {
+                return fmt::format("frame {}, mass {}, at {} {} {}", frame, body->mass, place.x, place.y, place.z);
+            };
+            ASSERT_LT(std::max(std::abs(place.x), std::abs(place.z)), 16) << what();
+            ASSERT_TRUE(Physics::Raycast({place, -kUp}, 10, {13})) << what();
+            ASSERT_LT(Length(body->Velocity()), 60) << what();
+        }
+    }
+}
+
 TEST(Driving, CarsShareTheirMomentum)
 {
     Yard yard;
@@ -139,8 +179,8 @@ TEST(Driving, CarsShareTheirMomentum)
     Body& car = yard.Car();
     car.SetVelocity(kForward * 20.0f);
     yard.RunSteps(6);
-    EXPECT_CLOSE(parked.Velocity(), kForward * 8.6f, 0.4f);
-    EXPECT_CLOSE(car.Velocity(), kForward * 8.6f, 0.4f);
+    EXPECT_CLOSE(Flat(parked.Velocity()), kForward * 8.6f, 0.3f);
+    EXPECT_CLOSE(Flat(car.Velocity()), kForward * 8.6f, 0.3f);
 }
 
 } // namespace
