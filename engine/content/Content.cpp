@@ -39,7 +39,9 @@ Node ExpandNode(const Node& node, const Node& parameters, int depth);
 Node Lookup(std::string_view name, const Node& parameters, const Node& user, int depth)
 {
     const std::vector<std::string_view> steps = Split(name, '.');
-    const bool isParameter = !steps.empty() && parameters.Has(steps[0]);
+    // A plain parameter `color` leaves the theme's `$color.go` in reach.
+    const bool isParameter =
+        !steps.empty() && parameters.Has(steps[0]) && (steps.size() == 1 || parameters[steps[0]].IsMap());
     Node value = isParameter ? parameters : YamlFile("theme.yaml").value_or(Node());
     for (const std::string_view step : steps) {
         if (!value.IsMap() || !value.Has(step))
