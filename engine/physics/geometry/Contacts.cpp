@@ -245,10 +245,15 @@ void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std
     };
     const Convex triangle = Convex::Triangle(b.corners, up);
     const Parting face = BestFace(triangle, a, false, approach);
-    if (faceOnly)
-        AddFaceContacts(a, triangle, face, approach, contacts);
-    else
+    const std::size_t before = contacts.size();
+    if (!faceOnly)
         AddContacts(a, triangle, face, approach, allowed, contacts);
+
+    // A shape that has been forced in deep would rather leave a small facet sideways, and would then find no hold at
+    // all.
+    const bool sunk = gap <= -kGraze && contacts.size() == before && IsOver(b, a.Extent().Center());
+    if (faceOnly || sunk)
+        AddFaceContacts(a, triangle, face, approach, contacts);
 }
 
 void ThinOut(std::vector<Contact>& contacts)
