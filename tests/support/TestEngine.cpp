@@ -13,6 +13,13 @@ namespace brumvex {
 
 namespace fs = std::filesystem;
 
+std::vector<fs::path> TestContentFolders()
+{
+    std::vector<fs::path> folders{ProgramFolder() / "test-content", ProgramFolder() / "test-baked"};
+    std::ranges::copy(GameContentFolders(), std::back_inserter(folders));
+    return folders;
+}
+
 TestEngine::TestEngine(std::uint64_t seed) : _seed(seed)
 {
     fs::create_directories(_folder.Path() / "data");
@@ -29,9 +36,8 @@ TestEngine::~TestEngine()
 
 void TestEngine::Start()
 {
-    std::vector<fs::path> folders{_folder.Path() / "content", ProgramFolder() / "test-content",
-                                  ProgramFolder() / "test-baked"};
-    std::ranges::copy(GameContentFolders(), std::back_inserter(folders));
+    std::vector<fs::path> folders = TestContentFolders();
+    folders.insert(folders.begin(), _folder.Path() / "content");
     _engine.emplace(EngineOptions{folders, _folder.Path() / "data", _seed, true, false});
     Service<LogBook>().written.Add(nullptr, [this](const LogLine& line) {
         if (line.IsError())

@@ -11,6 +11,9 @@
 
 namespace brumvex {
 
+/// The test content, and behind it the game's.
+std::vector<std::filesystem::path> TestContentFolders();
+
 /// A headless engine with a fresh data folder, on the test content and the game's. A logged error fails the test,
 /// unless the test takes it with `TakeErrors`.
 class TestEngine {
