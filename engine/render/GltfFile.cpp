@@ -5,6 +5,7 @@
 
 #include <glm/gtc/color_space.hpp>
 #include <tiny_gltf.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -17,6 +18,21 @@ constexpr Vec3 kMirror{-1, 1, 1};
 Vec3 ToVec3(const std::vector<double>& values, Vec3 fallback)
 {
     return values.size() == 3 ? Vec3(values[0], values[1], values[2]) : fallback;
+}
+
+/// The bytes of a file, unpacked if it is packed with gzip. A damaged file gives too few.
+std::vector<unsigned char> ReadUnpacked(const std::filesystem::path& path)
+{
+    constexpr int kBlock = 1 << 16;
+    const std::unique_ptr<gzFile_s, decltype(&gzclose)> file(gzopen(path.c_str(), "rb"), &gzclose);
+    std::vector<unsigned char> bytes;
+    for (int read = kBlock; file && read == kBlock;) {
+        const std::size_t size = bytes.size();
+        bytes.resize(size + kBlock);
+        read = gzread(file.get(), &bytes[size], kBlock);
+        bytes.resize(size + std::max(read, 0));
+    }
+    return bytes;
 }
 
 int AttributeOf(const tinygltf::Primitive& primitive, const std::string& name)
@@ -86,7 +102,8 @@ GltfFile::GltfFile(const std::filesystem::path& path) : _path(path), _gltf(std::
 {
     std::string error;
     std::string warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromFile(_gltf.get(), &error, &warning, path))
+    const std::vector<unsigned char> bytes = ReadUnpacked(path);
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(_gltf.get(), &error, &warning, bytes.data(), bytes.size()))
         Fail(fmt::format("the model is damaged: {}", Trim(ReplaceAll(error, "\n", " "))));
 }
 
@@ -161,7 +178,9 @@ std::vector<Triangles> GltfFile::TrianglesOf(int mesh) const
     std::vector<Triangles> result;
     for (const tinygltf::Primitive& primitive : At(_gltf->meshes, mesh).primitives) {
         const Accessor positions(*this, AttributeOf(primitive, "POSITION"));
-        const Accessor normals(*this, AttributeOf(primitive, "NORMAL"));
+        // Scenery has its light baked in, and does without normals.
+        const bool hasNormals = primitive.attributes.contains("NORMAL");
+        const Accessor normals(*this, AttributeOf(primitive, hasNormals ? "NORMAL" : "POSITION"));
         const Accessor colors(*this, AttributeOf(primitive, "COLOR_0"));
         const Accessor indices(*this, primitive.indices);
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || indices.Count() % 3 != 0)
@@ -173,7 +192,7 @@ std::vector<Triangles> GltfFile::TrianglesOf(int mesh) const
         for (std::size_t vertex = 0; vertex < positions.Count(); ++vertex) {
             const glm::u8vec4 color = glm::convertLinearToSRGB(colors.Vector(vertex)) * 255.0f + 0.5f;
             triangles.vertices.push_back({Vec3(positions.Vector(vertex)) * kMirror,
-                                          Vec3(normals.Vector(vertex)) * kMirror,
+                                          hasNormals ? Vec3(normals.Vector(vertex)) * kMirror : kUp,
                                           {color.r, color.g, color.b, color.a}});
         }
         for (std::size_t corner = 0; corner < indices.Count(); ++corner) {

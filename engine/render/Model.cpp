@@ -53,7 +53,8 @@ struct ModelLibrary {
 
 std::optional<std::filesystem::path> FileOf(std::string_view model)
 {
-    return Content::FindFile(fmt::format("models/{}.glb", model));
+    const auto plain = Content::FindFile(fmt::format("models/{}.glb", model));
+    return plain ? plain : Content::FindFile(fmt::format("models/{}.glb.gz", model));
 }
 
 const Model& ModelAt(const Node& node, std::string_view name)

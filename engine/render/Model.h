@@ -68,7 +68,7 @@ public:
         Mesh mesh;
     };
 
-    /// Reads baked/models/<name>.glb, once. Throws an Error if it is missing or damaged.
+    /// Reads baked/models/<name>.glb (or .glb.gz), once. Throws an Error if it is missing or damaged.
     static const Model& Load(std::string_view name);
     static bool Exists(std::string_view name);
 

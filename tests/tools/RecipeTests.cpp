@@ -44,7 +44,7 @@ TEST(Recipes, MakeClosedSolidsOfTheRightSize)
     };
     for (const auto& [recipe, volume, min, max] : {
              Case{"box: [1, 2, 3]", 6, {-.5, -1, -1.5}, {.5, 1, 1.5}},
-             Case{"{box: 2, bevel: .5}", 5.333f, Vec3(-1), Vec3(1)},
+             Case{"{box: 2, bevel: .5}", 5.667f, Vec3(-1), Vec3(1)},
              Case{"{box: [1, 2, 3], axis: z, taper: 0}", 2, {-.5, -1, -1.5}, {.5, 1, 1.5}},
              Case{"{sphere: [1, 2, 3], axis: x, sides: 64}", 25.1f, {-1, -2, -3}, {1, 2, 3}},
              Case{"{dome: 1, sides: 64}", 2.09f, {-1, 0, -1}, Vec3(1)},

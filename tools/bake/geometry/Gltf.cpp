@@ -2,6 +2,7 @@
 
 #include <meshoptimizer.h>
 #include <tiny_gltf.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <sstream>
@@ -11,6 +12,14 @@ namespace {
 
 const Mat4 kMirror = glm::mat4(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 
+/// How exactly vertices are stored.
+struct Precision {
+    Vec3 stepsPerUnit;
+    bool normals;
+};
+constexpr Precision kModelPrecision{{2048, 2048, 2048}, true};
+constexpr Precision kSceneryPrecision{{128, 1024, 128}, false}; ///< Markings lie only just above the ground
+
 struct StoredVertex {
     Vec3 position;
     Vec3 normal;
@@ -18,18 +27,18 @@ struct StoredVertex {
 };
 
 /// Rounding lets corners that differ by a hair become one vertex.
-StoredVertex Store(const Vertex& vertex, const Mat4& toNode)
+StoredVertex Store(const Vertex& vertex, const Mat4& toNode, Precision precision)
 {
     const Vec3 position = toNode * Vec4(vertex.position, 1);
-    const Vec3 normal = glm::mat3(toNode) * vertex.normal;
+    const Vec3 normal = precision.normals ? glm::mat3(toNode) * vertex.normal : kUp;
     const Vec4 roots = glm::round(glm::sqrt(glm::clamp(Vec4(vertex.color, 1), 0.f, 1.f)) * 255.f) / 255.f;
-    return {glm::round(position * 2048.f) / 2048.f + 0.f, glm::normalize(glm::round(normal * 64.f)) + 0.f,
-            glm::round(roots * roots * 65535.f)};
+    return {glm::round(position * precision.stepsPerUnit) / precision.stepsPerUnit + 0.f,
+            glm::normalize(glm::round(normal * 64.f)) + 0.f, glm::round(roots * roots * 65535.f)};
 }
 
 class Encoder {
 public:
-    explicit Encoder(const Model& model)
+    Encoder(const Model& model, Precision precision) : _precision(precision)
     {
         _gltf.asset.version = "2.0";
         _gltf.asset.generator = "brumvex-bake";
@@ -50,7 +59,7 @@ public:
             for (const Triangle& triangle : surface.triangles)
                 for (const int corner : {0, 2, 1})
                     primitives[{surface.node + 1, surface.material}].push_back(
-                        Store(triangle[corner], toNode[surface.node + 1]));
+                        Store(triangle[corner], toNode[surface.node + 1], precision));
         for (const auto& [key, corners] : primitives)
             AddPrimitive(_gltf.nodes[key.first], key.second, corners);
         if (primitives.empty())
@@ -90,7 +99,8 @@ private:
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = MaterialIndex(material);
         primitive.attributes["POSITION"] = AddPositions(vertices);
-        primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal);
+        if (_precision.normals)
+            primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal);
         primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color);
         primitive.indices = vertices.size() < 0xffff ? AddIndices<uint16_t>(indices) : AddIndices<uint32_t>(indices);
 
@@ -166,6 +176,7 @@ private:
         return static_cast<int>(_gltf.accessors.size()) - 1;
     }
 
+    Precision _precision;
     tinygltf::Model _gltf;
 };
 
@@ -173,7 +184,16 @@ private:
 
 std::string EncodeGlb(const Model& model)
 {
-    return Encoder(model).Bytes();
+    return Encoder(model, kModelPrecision).Bytes();
+}
+
+void WriteScenery(const Model& model, const std::filesystem::path& file)
+{
+    const std::string bytes = Encoder(model, kSceneryPrecision).Bytes();
+    const gzFile packed = gzopen(file.c_str(), "wb4");
+    const bool written = packed && gzfwrite(bytes.data(), bytes.size(), 1, packed) == 1;
+    if (gzclose(packed) != Z_OK || !written)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace brumvex::bake

@@ -68,6 +68,14 @@ size_t Model::TriangleCount() const
     return count;
 }
 
+std::vector<Triangle> Model::Triangles() const
+{
+    std::vector<Triangle> all;
+    for (const Surface& surface : surfaces)
+        all.insert(all.end(), surface.triangles.begin(), surface.triangles.end());
+    return all;
+}
+
 Mat4 Placement(Vec3 position, Vec3 degrees, Vec3 scale)
 {
     return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(Euler(degrees)), scale);

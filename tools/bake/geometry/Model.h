@@ -55,6 +55,7 @@ struct Model {
 
     Extent<Vec3> Bounds() const;
     size_t TriangleCount() const;
+    std::vector<Triangle> Triangles() const;
 };
 
 /// Scales, then turns by Euler angles, then moves.

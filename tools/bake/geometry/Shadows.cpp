@@ -138,4 +138,24 @@ void ApplyLight(std::span<Triangle> triangles, const LightProbe& probe, Rgb buri
     }
 }
 
+void RemoveHidden(Model& model)
+{
+    constexpr int kDirections = 32;
+    constexpr float kTexels = 300; // Across the model
+    const float size = glm::length(model.Bounds().Size());
+    const SkyLight sky(model.Triangles(), kDirections, 0, size / kTexels);
+    const auto hidden = [&](const Triangle& triangle) {
+        const Vec3 facing = AreaNormal(triangle);
+        const glm::mat3 corners(triangle[0].position, triangle[1].position, triangle[2].position);
+        // The probes move out to the very edges, which are often all that shows.
+        const auto open = [&](Vec3 weights) {
+            return sky.Openness(corners * ((weights - 0.1f) / 0.7f), glm::normalize(facing)) > 0;
+        };
+        // A large triangle might show between the probes.
+        return glm::length(facing) < size * size / 50 && std::ranges::none_of(kProbes, open);
+    };
+    for (Surface& surface : model.surfaces)
+        std::erase_if(surface.triangles, hidden);
+}
+
 } // namespace brumvex::bake

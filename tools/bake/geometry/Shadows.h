@@ -51,4 +51,7 @@ using LightProbe = std::function<std::optional<Rgb>(Vec3 position, Vec3 normal)>
 /// themselves often lie inside other shapes. Triangles that are buried all over get `buried`.
 void ApplyLight(std::span<Triangle> triangles, const LightProbe& probe, Rgb buried);
 
+/// Removes the small triangles that cannot be seen from anywhere above the horizon.
+void RemoveHidden(Model& model);
+
 } // namespace brumvex::bake

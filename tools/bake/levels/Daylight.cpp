@@ -5,9 +5,9 @@
 namespace brumvex::bake {
 namespace {
 
-constexpr float kSunTexel = 0.14f;
+constexpr float kSunTexel = 0.1f;
 constexpr int kSunBlur = 4;
-constexpr float kSunStrength = 0.76f; ///< With the usual sky, open ground then shows its colour as it is written
+constexpr float kSunStrength = 0.84f; ///< With the usual sky, open ground then shows its colour as it is written
 constexpr float kSkyTexel = 0.4f;
 constexpr int kSkyDirections = 16;
 constexpr float kLowestSky = 12;

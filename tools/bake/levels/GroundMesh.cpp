@@ -8,18 +8,22 @@
 namespace brumvex::bake {
 namespace {
 
-constexpr float kShortestEdge = 0.55f; ///< No shorter edge is split
+constexpr float kShortestEdge = 0.42f; ///< No shorter edge is split
 constexpr float kLongestEdge = 3;      ///< Any longer one is, for the paint's drifts
-constexpr float kLightError = 0.03f;   ///< How far the light along an edge may stray from a straight blend
-constexpr float kCoarsening = 14;      ///< With each such distance from the arena, the figures above grow once more
+constexpr float kLightError = 0.025f;  ///< How far the light along an edge may stray from a straight blend
+constexpr float kCoarsening = 7;       ///< With each such distance from the arena, the figures above grow once more
 constexpr int kMostSplits = 16;
 
-constexpr float kFleckReach = 24; ///< Beyond the arena
+constexpr float kFleckReach = 20; ///< Beyond the arena
 constexpr float kJointWidth = 0.09f;
-constexpr float kLayerHeight = 0.002f; ///< Between the things that lie flat on each other
+constexpr float kLayerHeight = 0.0025f; ///< Between the things that lie flat on each other
 constexpr int kJointLayer = 6;
-constexpr int kFirstMarkLayer = 7;
+constexpr int kRimLayer = 7;
+constexpr int kFirstMarkLayer = 8;
 constexpr float kStratum = 0.75f; ///< The height of the bands in a cliff
+constexpr float kRimWidth = 0.35f;
+constexpr float kRimTone = 1.14f;
+constexpr float kLeastRimmed = 0.4f; ///< The height from which a cliff has a rim
 constexpr float kHorizon = 500;
 
 using Tint = std::function<Rgb(Vec3 position)>;
@@ -91,6 +95,19 @@ public:
             };
             for (const Triangle& triangle : TrianglesOf(cliff, band * stratum, (band + 1) * stratum))
                 Add(triangle, "scenery", tint);
+        }
+    }
+
+    /// A cliff that faces away from the camera shows only by this light edge.
+    void AddRim(const Cliff& cliff)
+    {
+        if (cliff.upper.lift != 0 || cliff.upper.Top(cliff.from) - cliff.lower.Top(cliff.from) < kLeastRimmed)
+            return;
+        const Vec2 inwards = LeftOf(glm::normalize(cliff.to - cliff.from)) * kRimWidth;
+        for (Slab share : _terrain.Within({cliff.from, cliff.to, cliff.to + inwards, cliff.from + inwards})) {
+            share.tile = {0, 0};
+            if (share.cover == cliff.upper && !share.cover.coat.paint->alternate)
+                AddSlab(Raised(share, kRimLayer), kRimTone);
         }
     }
 
@@ -192,7 +209,7 @@ private:
 
     void Add(const Triangle& triangle, const std::string& material, const Tint& tint)
     {
-        std::vector<Triangle>& triangles = _triangles[material];
+        std::vector<Triangle>& triangles = _triangles[material == "glow" ? "scenery" : material];
         const size_t first = triangles.size();
         Triangle lit = triangle;
         if (material == "glow") {
@@ -295,8 +312,10 @@ Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& them
         tasks.emplace_back([&, cell](Mesher& mesher) {
             for (const Slab& slab : terrain.Cells()[cell]) {
                 mesher.AddSlab(slab);
-                for (const Cliff& cliff : terrain.CliffsOf(slab))
+                for (const Cliff& cliff : terrain.CliffsOf(slab)) {
                     mesher.AddCliff(cliff);
+                    mesher.AddRim(cliff);
+                }
             }
             for (const Slab& slab : unstitched.Cells()[cell])
                 if (slab.cover.coat.paint->joints != 1 && arena.Distance(slab.outline[0]) < kFleckReach)

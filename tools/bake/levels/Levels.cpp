@@ -14,7 +14,7 @@ namespace brumvex::bake {
 namespace {
 
 constexpr float kSceneryReach = 44; ///< How far the follow camera can see past the arena's edge
-constexpr float kChunkSize = 16;
+constexpr float kChunkSize = 12;
 constexpr float kCliffLip = 0.08f; ///< A cliff's collider ends this far below its edge, so that nothing catches on it
 
 void Append(std::vector<Triangle>& triangles, const std::vector<Triangle>& more)
@@ -61,11 +61,7 @@ Model Chunked(const Model& scenery)
                     chunked.nodes.push_back({node->first});
                 chunked.surfaces.push_back({{}, surface.material, node->second});
             }
-
-            // With their light baked in, faces need no normals of their own and can share more corners.
-            Triangle& copy = chunked.surfaces[place->second].triangles.emplace_back(triangle);
-            for (Vertex& vertex : copy)
-                vertex.normal = kUp;
+            chunked.surfaces[place->second].triangles.push_back(triangle);
         }
     }
     return chunked;
@@ -114,14 +110,14 @@ void BakeLevel(Job& job)
     const Daylight daylight(theme, CastersOf(terrain, props));
     Model scenery = props.Lit(daylight);
     scenery.Add(BuildGroundMesh(terrain, plan, theme, arena, daylight));
-    job.Write("models/" + files.model + ".glb", EncodeGlb(Chunked(scenery)));
+    WriteScenery(Chunked(scenery), job.Output("models/" + files.model + ".glb.gz"));
 }
 
 } // namespace
 
 Kind LevelKind()
 {
-    return {"levels", ".yaml", Kind::Unit::TopFile, 1, BakeLevel};
+    return {"levels", ".yaml", Kind::Unit::TopFile, 2, BakeLevel};
 }
 
 } // namespace brumvex::bake

@@ -149,6 +149,7 @@ const Props::Stock& Props::StockOf(const Value& name, const Value& overrides)
         stock.solid = recipe.body.IsMap() ? recipe.body["solid"].Choice({"hull", "mesh", "none"}) : "hull";
         stock.footprint = FootprintOf(stock.model);
         stock.bulk = {std::max(bounds.Size().x, bounds.Size().z) / 2, bounds.max.y};
+        RemoveHidden(stock.model);
     }
     return stock;
 }
@@ -174,9 +175,8 @@ void Props::Place(const Order& order, const Spot& spot, Role role, float stretch
     if (role != Role::Fixture || _site.Arena().Distance(MapPoint(spot.position)) > stock.bulk.radius * scale)
         return;
     if (solid == "mesh") {
-        for (const Surface& surface : model.surfaces)
-            for (const auto& [a, b, c] : surface.triangles)
-                _obstacles.AddTriangle(a.position, b.position, c.position);
+        for (const auto& [a, b, c] : model.Triangles())
+            _obstacles.AddTriangle(a.position, b.position, c.position);
     } else if (solid == "hull" && height > kLeastSolid && stock.footprint.size() >= 3) {
         Polygon outline;
         for (const Vec2 point : stock.footprint)
@@ -276,8 +276,8 @@ Model Props::Lit(const Daylight& daylight) const
             return light ? std::optional(*light * (1 - kFootShade * foot)) : std::nullopt;
         };
         for (const Surface& surface : placed.model.surfaces) {
-            const bool keepsMaterial = surface.material == "glow" || surface.material == "water";
-            Surface& lit = models[i].surfaces.emplace_back(Surface{{}, keepsMaterial ? surface.material : "scenery"});
+            Surface& lit =
+                models[i].surfaces.emplace_back(Surface{{}, surface.material == "water" ? "water" : "scenery"});
             for (const Triangle& triangle : surface.triangles)
                 if (const Vec3 facing = AreaNormal(triangle); facing.y > -0.7f * glm::length(facing))
                     AddSplit(triangle, lit.triangles);

@@ -6,13 +6,13 @@
 namespace brumvex::bake {
 namespace {
 
-constexpr float kRoughStep = 2.2f;
+constexpr float kRoughStep = 1.6f;
 constexpr float kRoughWave = 6;
 constexpr float kFarthest = 300; ///< From the origin
 
 float CurveStep(float radius)
 {
-    return std::clamp(50 / std::sqrt(std::max(radius, 1.f)), 9.f, 30.f);
+    return std::clamp(38 / std::sqrt(std::max(radius, 1.f)), 7.f, 30.f);
 }
 
 Polygon Roughened(const Polygon& line, float amount, bool closed)

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMostCopies = 2000;
 constexpr int kTriesPerCopy = 200;
-constexpr float kLitterReach = 18; ///< Beyond the arena
+constexpr float kLitterReach = 14; ///< Beyond the arena
 constexpr float kCameraYaw = 55;
 constexpr float kCameraPitch = 62;
 

@@ -28,6 +28,7 @@ namespace brumvex::bake {
 namespace {
 
 constexpr float kGamePitch = 62;
+constexpr float kGameYaw = 55;
 constexpr float kGameDistance = 22; ///< From the level's camera to the car, units
 constexpr Color kFloor{0.47f, 0.53f, 0.61f, 1};
 constexpr int kEffectFrames[] = {4, 12, 30, 70};
@@ -78,7 +79,7 @@ public:
     {
         const Bounds bounds = LoadLevel(name);
         const auto fromGameCamera = [&](Vec2 spot, int width) {
-            const Camera& camera = Look({spot.x, 0, spot.y}, kGamePitch, 0, kGameDistance);
+            const Camera& camera = Look({spot.x, 0, spot.y}, kGamePitch, kGameYaw, kGameDistance);
             return DrawCameraView(camera, width, width * 9 / 16);
         };
         if (place)
@@ -271,7 +272,7 @@ std::vector<std::string> NamesIn(std::string_view folder)
     if (folder == "models")
         return Content::ListFiles("models", ".glb");
     if (folder == "levels")
-        return Content::ListFiles("models/levels", ".glb");
+        return Content::ListFiles("models/levels", ".glb.gz");
     if (folder != "templates" && folder != "scenes")
         throw Error("A pattern begins with models/, templates/, scenes/ or levels/.");
     std::vector<std::string> names = Content::ListDocuments(folder);
