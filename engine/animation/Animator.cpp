@@ -143,6 +143,8 @@ private:
             return;
         const double from = std::exchange(_eventsRaisedUpTo, _time);
         const double to = _time;
+        if (!_animator.raisesEvents)
+            return;
         const bool wraps = state.loop && state.length > 0;
         for (double lap = wraps ? std::floor(std::max(from, 0.0) / state.length) * state.length : 0; lap <= to;
              lap += state.length) {

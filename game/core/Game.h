@@ -4,7 +4,7 @@
 #include "game/core/config/GarageKinds.h"
 #include "game/core/toolkit/GameStates.h"
 #include "game/core/toolkit/Singletons.h"
-#include "game/garage/equipment/AbstractEquipment.h"
+#include "game/garage/equipment/EquipmentType.h"
 
 #include <map>
 #include <optional>
@@ -35,9 +35,9 @@ public:
         };
 
         int id = 0;
-        std::map<AbstractEquipment::EquipmentType, std::vector<Slot>> slots;
+        std::map<EquipmentType, std::vector<Slot>> slots;
 
-        std::vector<Slot>& GetSlotsBy(AbstractEquipment::EquipmentType type) { return slots.at(type); }
+        std::vector<Slot>& GetSlotsBy(EquipmentType type) { return slots.at(type); }
     };
 
     /// Which of a level's stars the map still has to show being won.
@@ -56,7 +56,7 @@ public:
     EquipmentFilterType selectFilerAfterLoadSceneGarage{};
     int selectCarAfterLoadGarage = -1;
     bool isPresentsCar = false; ///< A boss stage has just unlocked that car
-    AbstractEquipment::EquipmentType TestRoomSelectedGadgetType = AbstractEquipment::EquipmentType::None;
+    EquipmentType TestRoomSelectedGadgetType = EquipmentType::None;
     int TestRoomSelectedDeviceId = 1;
     int testRoomSelectedEqupmentTier = 1;
 
@@ -96,6 +96,8 @@ public:
 
     /// Brings the progress in line with the tables and starts the services. Runs at every pass of the splash screen.
     void Init(std::string version);
+    /// For developers: runs every check of the tables and templates, and logs each finding as an error.
+    static bool CheckValidData();
 
     // The stack of states; see `GameStates`. Screens push theirs when they show and remove it when they hide.
 

@@ -22,6 +22,9 @@ public:
     void InitWrapper();
     void InitWrapper(std::unique_ptr<AdsService> service);
 
+    /// An advert covers the game.
+    bool IsShowing() const;
+
     /// Answers true when the reward is earned and false when the video is closed before that. With no video at hand it
     /// shows a notice and does not answer. A later call takes the place of an earlier one.
     void ShowVideo(std::string location, std::function<void(bool)> onVideoSucess);

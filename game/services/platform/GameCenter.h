@@ -5,7 +5,7 @@
 /// The platform's games service: signing in, achievements and leaderboards.
 namespace brumvex::GameCenter {
 
-/// Calls back with whether the player is signed in, unless there is no such service.
+/// Calls back with whether the player is signed in.
 void Authenticate(std::function<void(bool)> onAnswer);
 void Init();
 

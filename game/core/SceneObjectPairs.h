@@ -2,8 +2,16 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Object.h"
+#include "game/rewards/GiftBox_Type.h"
 
 namespace brumvex {
+
+struct SceneObjectAndGiftBoxType {
+    Ref<Object> SceneObject;
+    GiftBox_Type Type = GiftBox_Type::Golden;
+
+    FIELDS(SceneObjectAndGiftBoxType, SceneObject, Type)
+};
 
 struct SceneObjectAndID {
     Ref<Object> SceneObject;

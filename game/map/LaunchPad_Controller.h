@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brumvex {
+
+/// The launch pad scene's entry.
+class LaunchPad_Controller : public Component {
+public:
+    Event<> onShowLaunchPad; ///< The launch pad is on top of the states again
+
+    /// Empty outside the launch pad.
+    static Ref<LaunchPad_Controller> Instance();
+};
+
+} // namespace brumvex

@@ -1,0 +1,20 @@
+// Neutral answers for the shop, which is not built yet: it is never open and makes no offers.
+
+#include "game/shop/OfferHandlers.h"
+#include "game/shop/PremiumShopPopup.h"
+
+namespace brumvex {
+
+// clang-format off
+bool RepeatOffersHandler::IsRunned() { return false; }
+void RepeatOffersHandler::Run() {}
+void RepeatOffersHandler::Stop() {}
+
+bool SpecOfferEventUpgradeCarHandler::IsRunned() { return false; }
+void SpecOfferEventUpgradeCarHandler::Run() {}
+void SpecOfferEventUpgradeCarHandler::Stop() {}
+
+IPanel* FindPremiumShopInfoPopup() { return nullptr; }
+// clang-format on
+
+} // namespace brumvex
