@@ -110,6 +110,23 @@ TEST(Panels, CatchThePointerOnlyWhileShownAndMoveInAPause)
     }
 }
 
+TEST(SamplePanel, SlidesInAndFitsAnyWindow)
+{
+    for (const auto& [width, height] : {std::pair{960, 540}, std::pair{2560, 1080}}) {
+        TestScreen screen("Sample: {extends: sample/panel}");
+        Screen::SetSize(width, height);
+        const float start = screen.RectOf("Missions").min.x;
+        screen.Run(0.5f);
+        EXPECT_LT(screen.RectOf("Missions").min.x, start - 100);
+        for (const VisibleElement& element : VisibleElements())
+            EXPECT_FALSE(element.overflows) << element.path;
+
+        screen.Click(FindClickTarget("Missions/Close").pixel.value());
+        screen.Run(0.5f);
+        EXPECT_EQ(FindClickTarget("Play").problem, "'Play' is hidden");
+    }
+}
+
 struct ListScreen : TestScreen {
     ScrollView& view = Get<ScrollView>("View");
 
