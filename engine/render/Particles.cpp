@@ -16,33 +16,40 @@ struct Launch {
     Vec3 direction;
 };
 
-Launch LaunchFrom(const Particles& emitter, Scatter& scatter)
+/// Each particle's bearing is a golden angle on from the last one's, so that even a small burst has no gaps.
+Launch LaunchFrom(const Particles& emitter, std::uint32_t serial, Scatter& scatter)
 {
-    const float spread = std::cos(emitter.angle * kDegToRad);
+    const float bearing = 2 * kPi * std::ldexp(static_cast<float>(serial * 0x9e3779b9u), -32) + 0.3f * scatter.Signed();
+    const Vec3 level(std::cos(bearing), 0, std::sin(bearing));
+    const auto tilted = [&](float lowest, float highest) {
+        const float height = Lerp(lowest, highest, scatter.Next());
+        return level * std::sqrt(std::max(1 - height * height, 0.0f)) + kUp * height;
+    };
+    const auto alongZ = [](Launch launch) {
+        std::swap(launch.position.y, launch.position.z);
+        std::swap(launch.direction.y, launch.direction.z);
+        return launch;
+    };
+    const float angle = emitter.angle * kDegToRad;
+
     switch (emitter.shape) {
     case EmitterShape::Cone:
     case EmitterShape::Jet: {
-        const Vec2 disc = scatter.OnCircle() * (emitter.radius * std::sqrt(scatter.Next()));
-        const Vec3 up = scatter.Direction(spread);
-        if (emitter.shape == EmitterShape::Cone)
-            return {{disc, 0}, {up.x, up.z, up.y}};
-        return {{disc.x, 0, disc.y}, up};
+        const Launch jet{level * (emitter.radius * std::sqrt(scatter.Next())), tilted(std::cos(angle), 1)};
+        return emitter.shape == EmitterShape::Cone ? alongZ(jet) : jet;
     }
     case EmitterShape::Ring: {
-        const Vec2 out = scatter.OnCircle();
-        const float rise = emitter.angle * kDegToRad * scatter.Next();
-        const Vec3 level = emitter.space == ParticleSpace::Interface ? Vec3(out, 0) : Vec3(out.x, 0, out.y);
-        const Vec3 axis = emitter.space == ParticleSpace::Interface ? kForward : kUp;
-        return {level * emitter.radius, level * std::cos(rise) + axis * std::sin(rise)};
+        const Launch ring{level * emitter.radius, tilted(0, std::sin(angle))};
+        return emitter.space == ParticleSpace::Interface ? alongZ(ring) : ring;
     }
     case EmitterShape::Box: {
         const Vec3 inside{scatter.Signed(), scatter.Signed(), scatter.Signed()};
-        return {inside * emitter.box / 2.0f, scatter.Direction(spread)};
+        return {inside * emitter.box / 2.0f, tilted(std::cos(angle), 1)};
     }
     case EmitterShape::Sphere:
     case EmitterShape::Dome: break;
     }
-    const Vec3 out = scatter.Direction(emitter.shape == EmitterShape::Dome ? 0 : -1);
+    const Vec3 out = tilted(emitter.shape == EmitterShape::Dome ? 0 : -1, 1);
     return {out * (emitter.radius * std::cbrt(scatter.Next())), out};
 }
 
@@ -238,7 +245,7 @@ std::optional<Particles::Flight> Particles::FlightOf(const Birth& birth) const
     const float fallen = gravity * (dragged ? (age - coasted) / drag : age * age / 2);
 
     Scatter scatter(birth.seed);
-    const Launch launch = LaunchFrom(*this, scatter);
+    const Launch launch = LaunchFrom(*this, birth.seed, scatter);
     const Vec3 launchVelocity = launch.direction * speed.At(scatter.Next());
     Quat frame = origin.rotation;
     if (orbit != 0)

@@ -17,18 +17,12 @@ public:
 
     float Signed() { return Next() * 2 - 1; }
 
-    /// A unit vector within an angle of +y, given by its cosine.
-    Vec3 Direction(float lowest = -1)
+    /// A unit vector.
+    Vec3 Direction()
     {
-        const float y = lowest + (1 - lowest) * Next();
-        const Vec2 level = OnCircle() * std::sqrt(std::max(1 - y * y, 0.0f));
-        return {level.x, y, level.y};
-    }
-
-    Vec2 OnCircle()
-    {
-        const float angle = glm::radians(360 * Next());
-        return {std::cos(angle), std::sin(angle)};
+        const float height = Signed();
+        const float bearing = kPi * Signed();
+        return Vec3(std::cos(bearing), 0, std::sin(bearing)) * std::sqrt(1 - height * height) + kUp * height;
     }
 
     static std::uint32_t Mix(std::uint32_t value)

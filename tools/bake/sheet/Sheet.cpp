@@ -227,7 +227,7 @@ private:
 
     Picture Frame(const Bounds& bounds, float pitch, float yaw)
     {
-        Camera& camera = Look(bounds.Center(), pitch, yaw, Length(bounds.Size()) * 1.5f);
+        Camera& camera = Look(bounds.Center(), pitch, yaw, Length(bounds.Size()) * 1.6f);
         camera.fieldOfView = 30;
         return DrawCameraView(camera, _side, _side);
     }
