@@ -8,7 +8,7 @@ namespace brumvex {
 /// sun with these values, turned by kDefaultRotation.
 class Light : public Component {
 public:
-    static constexpr Vec3 kDefaultRotation{52, -35, 0};
+    static constexpr Vec3 kDefaultRotation{50, -60, 0};
     static constexpr Color kDefaultColor{1, 0.94f, 0.82f, 1};
 
     Color color = kDefaultColor;

@@ -7,6 +7,7 @@ namespace brumvex {
 namespace {
 
 constexpr float kFieldOfView = 22;
+constexpr Vec3 kSunRotation{48, -35, 0}; ///< From the camera's side: the sun is behind its right shoulder
 constexpr float kFill = 0.94f; ///< Of the frame
 
 /// The nearest view from a side that has all the points in its frame.
@@ -47,9 +48,8 @@ Picture DrawPortrait(const Model& model, const PortraitOptions& options)
     const Quat rotation = Euler(options.pitch, options.yaw, 0);
     const View view = Frame(points, rotation, static_cast<float>(options.width) / options.height);
 
-    // The sun stands where it does for the game's camera, behind the right shoulder.
     Illumination light;
-    light.toSun = Euler(0, options.yaw, 0) * light.toSun;
+    light.toSun = Euler(kSunRotation + kUp * options.yaw) * -kForward;
 
     gl::Renderer::Scene scene(view, light);
     scene.outline = options.outline / options.height;

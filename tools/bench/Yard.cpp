@@ -15,14 +15,19 @@ constexpr int kCars = 16;
 constexpr int kProps = 200;
 constexpr int kIdlers = 300;
 constexpr int kFramesBetweenExplosions = 45;
-constexpr Vec2 kInView{24, 15}; ///< Half the ground that the camera sees
+constexpr Vec2 kReach{28, 20}; ///< Half the ground that the fight covers; the camera sees about half of it
+
+Vec3 RandomSpot()
+{
+    return {Random::Range(-kReach.x, kReach.x), 0, Random::Range(-kReach.y, kReach.y)};
+}
 
 /// Drives its car as the game does, by writing the rotation and pushing, towards one spot after another.
 class Roamer : public Component {
     void OnStep() override
     {
         if (Distance(Flat(Position()), _goal) < 3 || Random::Value() < 0.005f)
-            _goal = {Random::Range(-kInView.x, kInView.x), 0, Random::Range(-kInView.y, kInView.y)};
+            _goal = RandomSpot();
         Body& body = *Get<Body>();
         Owner().SetRotation(RotateTowards(body.TrueRotation(), LookRotation(Flat(_goal - Position())), 3));
         body.AddLocalForce(kForward * 14.0f, ForceMode::Acceleration);
@@ -42,7 +47,7 @@ public:
         for (int car = 0; car < kCars; ++car)
             Instantiate(Template("bench/car"), AngleAxis(360.0f * car / kCars, kUp) * Vec3(0, 0.2f, 9)).Add<Roamer>();
         for (int prop = 0; prop < kProps; ++prop)
-            Instantiate(Template("bench/prop"), SpotInView() + kUp * 2.0f);
+            Instantiate(Template("bench/prop"), RandomSpot() + kUp * 2.0f);
         for (int idler = 0; idler < idlers; ++idler)
             Instantiate(Template("bench/idler"), Vec3(idler % 50, 0, 100 + idler / 50) * 2.0f);
         for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame)
@@ -52,13 +57,11 @@ public:
     void RunFrame()
     {
         if (Time::FrameCount() % kFramesBetweenExplosions == 0)
-            Instantiate(Template("fx/explosion-medium"), SpotInView());
+            Instantiate(Template("fx/explosion-medium"), RandomSpot());
         _engine.RunFrame();
     }
 
 private:
-    static Vec3 SpotInView() { return {Random::Range(-kInView.x, kInView.x), 0, Random::Range(-kInView.y, kInView.y)}; }
-
     TemporaryFolder _data;
     Engine _engine{{.contentFolders = GameContentFolders(), .dataFolder = _data.Path(), .headless = true}};
 };
@@ -70,16 +73,15 @@ void YardDrawing(benchmark::State& state, GraphicsSettings settings)
     GraphicsSettings::Instance() = settings;
     for (int warmUp = 0; warmUp < 3; ++warmUp)
         Offscreen::Draw();
+    double triangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         yard.RunFrame();
         state.ResumeTiming();
         Offscreen::Draw();
+        triangles += DrawStatistics::Instance().triangles;
     }
-    const DrawStatistics& drawn = DrawStatistics::Instance();
-    state.counters["triangles"] = drawn.triangles;
-    state.counters["quads"] = drawn.quads;
-    state.counters["calls"] = drawn.drawCalls;
+    state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
 }
 
 void YardLogic(benchmark::State& state, int idlers)

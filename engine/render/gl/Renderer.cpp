@@ -11,7 +11,7 @@
 namespace brumvex::gl {
 namespace {
 
-constexpr float kOutlineWidth = 1.7f / 720;
+constexpr float kOutlineWidth = 1.9f / 720;
 constexpr float kSmoothFromScale = 0.85f; ///< Below this a slow machine wants speed, and the stretch blurs anyway
 
 void Resolve(const Target& from, const Target& to)

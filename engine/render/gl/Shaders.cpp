@@ -139,7 +139,8 @@ layout(location = 4) in vec4 row1;
 layout(location = 5) in vec4 row2;
 
 uniform mat4 viewProjection;
-uniform vec3 width; // On the screen (across, up), and the most it may be in the world
+uniform vec3 width;   // On the screen, across and up; and the distance from which it thins
+uniform vec2 setBack; // In clip space z and w, for each unit of distance
 
 void main()
 {
@@ -148,7 +149,12 @@ void main()
 #ifdef OUTLINE
     vec3 outward = normalize(vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal)));
     vec2 onScreen = (viewProjection * vec4(outward, 0.0)).xy / width.xy;
-    gl_Position.xy += onScreen / (length(onScreen) + 1e-6) * width.xy * min(gl_Position.w, width.z);
+    float reach = min(gl_Position.w, width.z);
+    gl_Position.xy += onScreen / (length(onScreen) + 1e-6) * width.xy * reach;
+
+    // Set back a little, the hull shows round the large forms and does not speckle the small ones.
+    vec2 behind = gl_Position.zw + setBack * reach;
+    gl_Position.z = behind.x / behind.y * gl_Position.w;
 #endif
 }
 )",
