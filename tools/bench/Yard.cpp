@@ -45,7 +45,7 @@ public:
         _engine.RunFrame();
         Instantiate(Template("bench/rig"));
         for (int car = 0; car < kCars; ++car)
-            Instantiate(Template("bench/car"), AngleAxis(360.0f * car / kCars, kUp) * Vec3(0, 0.2f, 9)).Add<Roamer>();
+            Instantiate(Template("bench/car"), AngleAxis(360.0f * car / kCars, kUp) * Vec3(0, 0.6f, 12)).Add<Roamer>();
         for (int prop = 0; prop < kProps; ++prop)
             Instantiate(Template("bench/prop"), RandomSpot() + kUp * 2.0f);
         for (int idler = 0; idler < idlers; ++idler)

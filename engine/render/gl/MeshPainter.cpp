@@ -16,7 +16,7 @@ constexpr int kShadowMapSize = 1024;
 constexpr Vec3 kShadowLoss{0.42f, 0.37f, 0.24f}; ///< Blue suffers least, as the sky still lights a shadow
 constexpr Vec3 kInk{0.07f, 0.06f, 0.13f};
 constexpr float kOutlineFullUpTo = 45; ///< Beyond this distance an outline thins, as its object does
-constexpr float kOutlineSetBack = 2.5f; ///< In its own widths
+constexpr float kOutlineSetBack = 1.5f; ///< In its own widths
 constexpr float kSunPower = 0.8f;      ///< With the default sky light, a face turned to the sun is a little over white
 constexpr std::string_view kOutlineFeature[] = {"OUTLINE"};
 
