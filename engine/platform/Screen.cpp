@@ -41,6 +41,11 @@ void Screen::SetSize(int width, int height)
     State().height = std::max(height, 1);
 }
 
+void Screen::RequestSize(int width, int height)
+{
+    State().requestedSize = glm::ivec2(width, height);
+}
+
 bool Screen::Fullscreen()
 {
     return State().fullscreen;

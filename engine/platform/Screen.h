@@ -23,6 +23,8 @@ inline Rect SafeArea()
 
 /// Called by whoever owns the picture: the window, or a program that runs without one.
 void SetSize(int width, int height);
+/// Asks the window for that size. Without a window, and in full screen, nothing changes.
+void RequestSize(int width, int height);
 
 bool Fullscreen();
 void SetFullscreen(bool on);

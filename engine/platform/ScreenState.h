@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
+#include <optional>
 #include <string>
 
 namespace brumvex {
@@ -9,6 +12,7 @@ struct ScreenState {
     int width = 1280;
     int height = 720;
     bool fullscreen = false; ///< As the game wants it; the window follows
+    std::optional<glm::ivec2> requestedSize;
     bool hasWindow = false;
     float frameRate = 0;
     std::string clipboard; ///< While there is no window

@@ -27,7 +27,9 @@ double ClockSeconds()
 
 Key KeyOf(SDL_Scancode code)
 {
-    const auto inRun = [&](Key first, SDL_Scancode firstCode) { return Key(static_cast<int>(first) + code - firstCode); };
+    const auto inRun = [&](Key first, SDL_Scancode firstCode) {
+        return Key(static_cast<int>(first) + code - firstCode);
+    };
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
         return inRun(Key::A, SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
@@ -144,6 +146,8 @@ private:
     {
         if (std::exchange(_fullscreen, _screen.fullscreen) != _screen.fullscreen)
             SDL_SetWindowFullscreen(_window.get(), _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (const auto size = std::exchange(_screen.requestedSize, {}); size && !_fullscreen)
+            SDL_SetWindowSize(_window.get(), size->x, size->y);
         glm::ivec2 pixels;
         SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
         Screen::SetSize(pixels.x, pixels.y);

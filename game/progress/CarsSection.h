@@ -104,6 +104,8 @@ struct Progress::Cars {
         void UnlockNextSlot(EquipmentType type);
     };
 
+    static constexpr int kStarterCar = 0;
+
     /// May also hold cars that the catalogue no longer has. They are kept in case they return.
     Records<Car> List;
 

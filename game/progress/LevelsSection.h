@@ -11,6 +11,8 @@
 
 namespace brumvex {
 
+struct LevelDesign;
+
 /// The player's way across the map. Records hold a level's id, which outlasts changes to the map; all questions are
 /// asked by its number. Look-ups give null if there is no such record.
 struct Progress::Levels {
@@ -119,12 +121,18 @@ struct Progress::Levels {
     LockedBlock* GetLockedBlockByID(int id) const;
     /// Makes the record if there is none.
     UFOInMap& GetUFOInMapByID(int id);
+    /// Null, and no error, for a record that has outlived its level.
+    static const LevelDesign* DesignOf(int packNum, const LevelClass& record);
     static bool IsTutorialLevel(int pack, int levelId) { return pack == 0 && levelId == 0; }
 
     // Every level record, pack by pack.
     std::vector<PackLevelPair> PackLevelPairsEnurable() const;
     Selection<LevelClass> LevelsEnurable() const;
 
+    /// One of the levels that lead to this one has a stage won.
+    bool IsOpenedByNeighbour(int pack, int level) const;
+
+    // A level that is not designed is an `Error` here.
     bool GetLevelState_IsLockedComingSoon(int pack, int level) const;
     // Each is true if that condition does not keep the level shut.
     bool GetLevelState_CompleteLevel(int pack, int level) const;

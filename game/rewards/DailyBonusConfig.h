@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/Fields.h"
+#include "engine/content/Node.h"
 #include "engine/render/Sprite.h"
 #include "game/core/toolkit/AbstractConfig.h"
 #include "game/garage/equipment/EquipmentType.h"
@@ -32,7 +34,7 @@ struct DailyBonusConfig : AbstractConfig<DailyBonusConfig> {
         };
 
         /// What this day gives in the first cycle, the second and so on; the last one repeats.
-        std::vector<DailyBonusByDay> ListProgressiveDailyBonuses{1};
+        std::vector<DailyBonusByDay> ListProgressiveDailyBonuses{DailyBonusByDay()};
         Where source;
 
         FIELDS(DailyBonusByDayArr, ListProgressiveDailyBonuses)
@@ -43,7 +45,10 @@ struct DailyBonusConfig : AbstractConfig<DailyBonusConfig> {
 
     FIELDS(DailyBonusConfig, DailyBonusesList)
 
-    /// An `Error` for a day outside the cycle.
+    bool HasDay(int dayNumber) const { return dayNumber >= 1 && dayNumber <= std::ssize(DailyBonusesList); }
+    // A day outside the cycle is an `Error`.
+    /// The position of that day's last reward.
+    int LastIndexOfDay(int dayNumber) const;
     const DailyBonusByDayArr& GetBonusDayArrByDayNumber(int dayNumber) const;
     /// What that day gives in the player's current cycle.
     const DailyBonusByDayArr::DailyBonusByDay& GetBonusByDayNumber(int dayNumber) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Fields.h"
 #include "engine/content/Node.h"
 #include "engine/render/Sprite.h"
 #include "game/core/config/Resources.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Fields.h"
 #include "engine/content/Node.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/config/Resources.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "engine/content/Fields.h"
 #include "engine/content/Node.h"
 #include "game/core/toolkit/AbstractConfig.h"
 
