@@ -110,6 +110,8 @@ struct GiftBoxesConfig : AbstractConfig<GiftBoxesConfig> {
     const MinMaxValReward& GetMinMaxValRewardByType(AbstractReward::Type type);
     std::string GetTitleNotifiByGiftBoxType(GiftBox_Type type) const;
 
+    /// Reports what a draw would have to skip.
+    void AfterLoad(const Node& node) const;
     void Check(Faults& faults) const;
 };
 

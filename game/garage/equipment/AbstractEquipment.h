@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/config/Resources.h"
+#include "game/core/toolkit/TableRules.h"
 #include "game/garage/equipment/EquipmentType.h"
 #include "game/garage/equipment/StatsConfig.h"
 
@@ -43,10 +44,7 @@ struct TierList : std::vector<Upgrade> {
 
     std::vector<const AbstractEquipmentUpgrade*> Abstract() const
     {
-        std::vector<const AbstractEquipmentUpgrade*> records;
-        for (const Upgrade& record : *this)
-            records.push_back(&record);
-        return records;
+        return PointersTo<AbstractEquipmentUpgrade>(*this);
     }
 };
 
@@ -112,16 +110,6 @@ struct IEquipmentsConfig {
 
     /// The rules that hold for every kind.
     void Check(Faults& faults) const;
-
-protected:
-    template <class Design>
-    static EquipmentList ListOf(const std::vector<Design>& designs)
-    {
-        EquipmentList list;
-        for (const Design& design : designs)
-            list.push_back(&design);
-        return list;
-    }
 };
 
 } // namespace brumvex

@@ -19,11 +19,15 @@ const AbstractEquipment* GetAbstractEquipmentBy(const OwnedItem& item)
     return GetAbstractEquipmentBy(item.type, item.configElemID);
 }
 
+/// Whether the tables have that design, and it has that tier.
+bool HasDesign(const EquipmentData& item);
 const Sprite& GetEquipmentIco(EquipmentType type);
 int GetCountEquipmetsByType(EquipmentType type);
 const AbstractEquipmentUpgrade& GetUpgradeBy(EquipmentType type, int id, int tier);
 Object& CreateEquipmentOnlyArtGO(EquipmentType type, int id);
-/// Any design of that rarity that needs no more stars. Null, with a logged error, if there is none.
+/// The designs of that rarity that need no more stars.
+EquipmentList GetDroppable(Rarity rarity, int countStar);
+/// Any of those. Null, with a logged error, if there is none.
 const AbstractEquipment* GetRandomEquipmentBy(Rarity rarity, int countStar);
 
 EquipmentList FilterByRarity(EquipmentList designs, Rarity rarity);

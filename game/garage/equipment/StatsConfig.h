@@ -18,7 +18,7 @@ struct StatsConfig : AbstractConfig<StatsConfig> {
         std::string caption; ///< Text key
         Type type = Type::Damage;
         Sprite ico;
-        Color color1, color2, color3; ///< Its bar: the value, the gain of the next tier, the background
+        Color color1, color2, color3; ///< For its row, from light to dark
         Where source;
 
         FIELDS(Stat, caption, type, ico, color1, color2, color3)

@@ -51,7 +51,7 @@ struct Bombs_Config : AbstractConfig<Bombs_Config>, IEquipmentsConfig {
 
     FIELDS(Bombs_Config, Bombs)
 
-    EquipmentList GetAbstractEquipments() const override { return ListOf(Bombs); }
+    EquipmentList GetAbstractEquipments() const override { return PointersTo<AbstractEquipment>(Bombs); }
     const Bomb* GetBomb_ID(int id) const;
     const Bomb* GetBombDataByType(Pool::Bomb bombType) const;
     void Check(Faults& faults) const;

@@ -47,7 +47,7 @@ struct DronsConfig : AbstractConfig<DronsConfig>, IEquipmentsConfig {
 
     FIELDS(DronsConfig, Drones)
 
-    EquipmentList GetAbstractEquipments() const override { return ListOf(Drones); }
+    EquipmentList GetAbstractEquipments() const override { return PointersTo<AbstractEquipment>(Drones); }
     const Dron* GetDron_ID(int id) const;
     void RemoveDroneById(int index);
     void Check(Faults& faults) const;

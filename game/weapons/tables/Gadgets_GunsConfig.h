@@ -38,7 +38,7 @@ struct Gadgets_GunsConfig : AbstractConfig<Gadgets_GunsConfig>, IEquipmentsConfi
 
     FIELDS(Gadgets_GunsConfig, Guns)
 
-    EquipmentList GetAbstractEquipments() const override { return ListOf(Guns); }
+    EquipmentList GetAbstractEquipments() const override { return PointersTo<AbstractEquipment>(Guns); }
     const Gun* GetGun_ID(int id) const;
 };
 

@@ -32,7 +32,7 @@ struct Gadgets_RamsConfig : AbstractConfig<Gadgets_RamsConfig>, IEquipmentsConfi
 
     FIELDS(Gadgets_RamsConfig, Rams)
 
-    EquipmentList GetAbstractEquipments() const override { return ListOf(Rams); }
+    EquipmentList GetAbstractEquipments() const override { return PointersTo<AbstractEquipment>(Rams); }
     const Ram* GetRam_ID(int id) const;
     bool IsExist(int id) const { return GetRam_ID(id) != nullptr; }
 };
