@@ -15,7 +15,7 @@ constexpr int kCars = 16;
 constexpr int kProps = 200;
 constexpr int kIdlers = 300;
 constexpr int kFramesBetweenExplosions = 45;
-constexpr Vec2 kReach{28, 20}; ///< Half the ground that the fight covers; the camera sees about half of it
+constexpr Vec2 kReach{38, 29}; ///< Half the ground that the fight covers: over 50,000 triangles are in view
 
 Vec3 RandomSpot()
 {
