@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/toolkit/CachedInstanceManager.h"
+
+namespace brumvex {
+
+class Car;
+class Car_Civil;
+
+/// The register of the civil cars that the level's designer has placed. It only shrinks.
+class CivilGenerator : public Component {
+public:
+    Event<Car_Civil&> onAddedCivil;
+
+    void Init(std::function<void(Car&)> civilDeadAction);
+    void AddCivilsOnLevel(const std::vector<Ref<Car_Civil>>& cars);
+    /// Every civil's death callback.
+    void CivilDeath(Car& car);
+
+    const std::vector<Ref<Car_Civil>>& GetAllCivils() const { return _allCivils; }
+    /// Without those that were destroyed. Copy it if the loop may kill one.
+    const std::vector<Ref<Car_Civil>>& GetAllCivil();
+    Ref<Car_Civil> TryGetCarCivilByInstanceID(int id) const { return _cachedInstanceManager.TryGetByInstanceId(id); }
+
+    // These act on every civil.
+    void SetDecelerating(bool on, float deltaSpeed);
+    void OffAllCivil();
+
+private:
+    std::function<void(Car&)> _civilDeadAction;
+    std::vector<Ref<Car_Civil>> _allCivils;
+    CachedInstanceManager<Car_Civil> _cachedInstanceManager;
+};
+
+} // namespace brumvex
