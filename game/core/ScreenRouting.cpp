@@ -38,7 +38,7 @@ void GoBack(GameState state)
         break;
     case Pause:
         if (const Ref<HUD_Facade> hud = LevelHud())
-            hud->PauseResumePress();
+            hud->PauseBackPress();
         break;
     case PremiumShop:
         if (IPanel* popup = FindPremiumShopInfoPopup(); popup && popup->IsShowed())

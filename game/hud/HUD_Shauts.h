@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace brumvex {
+
+class Animator;
+class Image;
+
+/// Cheers the player on.
+class HUD_Shauts : public Component {
+public:
+    Ref<Animator> StateAnimator; ///< Of the multi-kill picture
+    Ref<Image> TextImage;
+    Sprite Text_X2, Text_X3, Text_Maniac;
+    /// Each is switched on with its picture, and carries the sound.
+    Ref<Object> Text_X2_Sound, Text_X3_Sound, Text_Maniac_Sound;
+    Ref<Animator> TurboBiteAnimator;
+    Ref<Animator> HidenKillAnimator;
+    Ref<Animator> GotchaAnimator;
+
+    FIELDS(HUD_Shauts, StateAnimator, TextImage, Text_X2, Text_X3, Text_Maniac, Text_X2_Sound, Text_X3_Sound,
+           Text_Maniac_Sound, TurboBiteAnimator, HidenKillAnimator, GotchaAnimator)
+
+    /// That many kills in quick succession.
+    void DoubleKill(int count);
+    void ShowTurboBite();
+    void ShowHidenKill();
+    /// The level's gift box was picked up.
+    void ShowGotcha();
+};
+
+} // namespace brumvex
