@@ -1,0 +1,131 @@
+#pragma once
+
+#include "game/core/toolkit/FramesToAction.h"
+#include "game/vehicles/drive/AbstractDrive.h"
+
+#include <optional>
+
+// The controllers that find their way over the navigation mesh. All their times are counted in physics steps.
+
+namespace brumvex {
+
+/// Steers for a destination, by way of a corner of the path to it if that is not straight.
+class AbstractNavMeshDriveAIController : public AbstractDrive {
+public:
+    void Run() override;
+    void LogicEveryFrame() override;
+    void Stop() override;
+
+    /// What it is steering at.
+    Vec3 TargetPositionToDrive() const { return _targetCornerPos.value_or(DirectGoal()); }
+
+protected:
+    /// What the controller does, from its first step on.
+    virtual FrameRoutine FramesCoroutine() = 0;
+    /// What it steers at when nothing is in the way.
+    virtual Vec3 DirectGoal() const { return _destination; }
+
+    /// Empty if the car is off the mesh, or there is no way.
+    std::vector<Vec3> TryCalcPathToTarget(Vec3 target) const;
+    std::optional<Vec3> TryCalcCornerPositionToTarget(Vec3 targetPosition) const;
+    std::optional<Vec3> TryGetRandomPosAtGroundByNM(float radius) const;
+    /// The same, if there is a way to it.
+    std::optional<Vec3> TryFindNewRandomTargetInRadiusByNM(float radius) const;
+    void DriveCarToPos(Vec3 targetPos) const;
+
+    void ReCalcCorner() { _targetCornerPos = TryCalcCornerPositionToTarget(_destination); }
+    /// One step's steering, which also measures `DistToTarget`.
+    void DriveOn();
+
+    Vec3 _destination = kZero;
+
+private:
+    std::optional<Vec3> _targetCornerPos;
+    std::optional<FramesCoroutineHandler> _framesCoroutineHandler;
+    bool _isStopped = false;
+};
+
+/// Chases the nearest actor of its kinds.
+class DriveFollowTargetAI : public AbstractNavMeshDriveAIController {
+public:
+    DriveFollowTargetAI(ActorSource funcGetActors, std::vector<ActorType> actorTypes);
+
+private:
+    FrameRoutine FramesCoroutine() override;
+
+    ActorSource _funcGetActors;
+    std::vector<ActorType> _targetsType;
+};
+
+/// Chases it as far as a ring around it.
+class DriveAroundRadiusFollowTargetAI : public DriveFollowTargetAI {
+public:
+    DriveAroundRadiusFollowTargetAI(ActorSource funcGetActors, std::vector<ActorType> actorTypes,
+                                    float radiusAroundTarget);
+
+private:
+    Vec3 DirectGoal() const override;
+
+    float _radiusAroundTarget;
+};
+
+/// Drives to the world's origin, and then from one random place to the next.
+class DriveEscapingAI : public AbstractNavMeshDriveAIController {
+public:
+    explicit DriveEscapingAI(float walkRadius) : _walkRadius(walkRadius) {}
+
+    void SetWalkRadius(float walkRadius) { _walkRadius = walkRadius; }
+
+private:
+    FrameRoutine FramesCoroutine() override;
+
+    float _walkRadius;
+};
+
+/// Rests, drives towards a random place for a while, and rests again.
+class DriveCivilAI : public AbstractNavMeshDriveAIController {
+public:
+    void SetWalkRadius(float walkRadius) { _walkRadius = walkRadius; }
+    /// The upper end is left out. A rest lasts at least one step.
+    void SetCountRangeFrameToDelayCanGo(int minCountFrame, int maxCountFrame);
+
+private:
+    FrameRoutine FramesCoroutine() override;
+
+    float _walkRadius = 0;
+    int _minCountFrameDelayCanGo = 0;
+    int _maxCountFrameDelayCanGo = 0;
+};
+
+/// Chases until its car's shocker has fired, and then wanders off while that recharges.
+class DriveAlternatorAI : public AbstractNavMeshDriveAIController {
+public:
+    DriveAlternatorAI(ActorSource funcGetActors, std::vector<ActorType> actorTypes, int framesToWalking);
+
+    void LogicEveryFrame() override;
+    /// Subscribe it to the shocker's use.
+    void Shocker_OnShocked() { _isShockedTarget = true; }
+
+private:
+    FrameRoutine FramesCoroutine() override;
+    void PickRandomDestination();
+
+    ActorSource _funcGetActors;
+    std::vector<ActorType> _targetsType;
+    int _framesToWalking;
+    RepeatersFramesToAction _recalcCornersFramesAction;
+    bool _isShockedTarget = false;
+};
+
+/// The kind `listOfPointsAI` has no way of driving, so running this is an `Error`.
+class DriveListOfPointsAI : public DriveDontDoAnyThink {
+public:
+    explicit DriveListOfPointsAI(std::vector<Vec3> points) : _wayPointsBase(std::move(points)) {}
+
+    void Run() override;
+
+private:
+    std::vector<Vec3> _wayPointsBase;
+};
+
+} // namespace brumvex

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/vehicles/enemies/AbstractCarBoss.h"
+#include "game/vehicles/parts/GlowingJaws.h"
+
+namespace brumvex {
+
+class CarBossChafer;
+
+/// The chafer's jaws during a lunge.
+class CarBoss_TurboBite : public GlowingJaws {
+public:
+    float reloadTime = 2; ///< Seconds after they have faded until they can open again
+
+    FIELDS(CarBoss_TurboBite, reloadTime)
+
+    void Init(Ref<CarBossChafer> carBoss2) { _carBoss2 = std::move(carBoss2); }
+    void Show() override;
+    /// Snaps on the actor, if they are open.
+    void Bite(IActor& actor);
+    /// Puts out its effect, and gives the level its light back.
+    void Disable();
+
+private:
+    void OnEnable() override { _isReady = true; }
+    void OnFaded() override;
+    Sequence Reload();
+
+    Ref<CarBossChafer> _carBoss2;
+    bool _isReady = true;
+};
+
+/// A boss that lunges in a straight line when it has a clear run at its target.
+class CarBossChafer : public AbstractCarBoss {
+public:
+    Ref<CarBoss_TurboBite> turboBiteSystem;
+    float minDistToTurboBite = 5;
+    float maxDistToTurboBite = 15;
+    float minAngleToTurboBite = 10; ///< The target must lie within so many degrees of its heading
+    float dmgTurboBite = 20;
+    float timeReloadTurboBite = 7;      ///< Seconds before each lunge
+    float timeDurationTurboBite = 2.5f; ///< The longest lunge
+    float turboMaxSpeedAcceleration = 50;
+    float turboMaxSpeed = 500;
+
+    FIELDS(CarBossChafer, turboBiteSystem, minDistToTurboBite, maxDistToTurboBite, minAngleToTurboBite, dmgTurboBite,
+           timeReloadTurboBite, timeDurationTurboBite, turboMaxSpeedAcceleration, turboMaxSpeed)
+
+    void EatAction(IActor& actor) override;
+    bool HasClearRun() const;
+
+private:
+    void OnEnable() override;
+    void OnDefeated() override;
+    Sequence Hunt();
+    Sequence Lunge();
+
+    bool _isStopedTurboBite = false;
+    SequenceHandle _hunting;
+};
+
+} // namespace brumvex

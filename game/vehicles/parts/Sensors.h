@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The trigger volumes through which a car feels its surroundings.
+
+namespace brumvex {
+
+class Car;
+
+/// Under a car: tells it whether it stands on the ground or on an enemy, and when it has touched neither for too long.
+class Car_OnGroundTrigger : public Component {
+public:
+    using Report = std::function<void(bool)>;
+
+    /// `returnAct` may be empty. It is called after every `framesToReturn` physics steps without contact.
+    void Init(Report onGround, Report onCar, Action returnAct, int framesToReturn);
+
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void OnStep() override;
+    void OnLateFrame() override;
+
+    Report _onGroundAct;
+    Report _onGroundAct_OnCar;
+    Action _mustReturnAct;
+    int _framesToReturn = 0;
+    int _returnCounter = 0;
+    bool _isOnGround = true;
+    bool _isOnGround_OnCar = true;
+};
+
+/// Ahead of a car: knows whether anything solid is inside it.
+class Car_AheadWallTrigger : public Component {
+public:
+    bool IsAheadWall();
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    std::vector<Ref<Collider>> _listColiders;
+};
+
+/// A car's jaws: they bite every actor inside them in every physics step, except that enemies spare each other.
+class Car_EatTrigger : public Component {
+public:
+    /// Switches it on, too.
+    void Init(Ref<Car> owner);
+    void Activate(bool active) { _active = active; }
+    bool IsActivated() const { return _active; }
+
+    void OnTriggerStay(Collider& other) override;
+
+private:
+    void OnDisable() override;
+    Sequence Chew();
+    void SetAnim(bool eating) const;
+
+    Ref<Car> _owner;
+    bool _active = false;
+    SequenceHandle _chewing;
+};
+
+} // namespace brumvex
