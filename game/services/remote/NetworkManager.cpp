@@ -32,7 +32,7 @@ void NetworkManager::LoadTime(std::function<void(DateTime)> onComplete, Action e
 void NetworkManager::OnCreate()
 {
     _address = ServiceSettings::Instance().TimeServer;
-    StartSequence(NewServerAddress());
+    _addressCheck = StartSequence(NewServerAddress());
 }
 
 Sequence NetworkManager::NewServerAddress()

@@ -16,6 +16,8 @@ public:
     /// one that is running.
     void LoadTime(std::function<void(DateTime)> onComplete, Action errorTime);
     const std::string& Address() const { return _address; }
+    /// Runs until the configuration server has answered.
+    SequenceHandle AddressCheck() const { return _addressCheck; }
 
 private:
     void OnCreate() override;
@@ -23,6 +25,7 @@ private:
     Sequence LoadJsonTime(std::function<void(DateTime)> onComplete, Action errorTime);
 
     std::string _address;
+    SequenceHandle _addressCheck;
     SequenceHandle _request;
 };
 
