@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/toolkit/Pool.h"
-#include "game/weapons/ActorSource.h"
+#include "game/vehicles/IActor.h"
 
 namespace brumvex {
 
@@ -33,7 +33,7 @@ public:
 
 protected:
     /// Raises `onKill`, for as long as the weapon exists.
-    std::function<void(IActor&)> KillReporter();
+    KillCallback KillReporter();
 
 private:
     virtual void Use(Car& target) = 0;

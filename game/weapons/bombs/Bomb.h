@@ -33,7 +33,7 @@ public:
 
     Event<> onBoom;
     Event<> onDeactive;    ///< It goes back to its pool
-    Event<IActor&> onKill; ///< The blast has killed someone
+    Event<IActor&> onKill; ///< The blast has killed an actor that is no car
 
     FIELDS(Bomb, Rigidbody_RB, SetEnemyDmg, SetCivilDmg, setDmgBoss, Dmg, RadiusCheck, LifeTime, Explosion_On,
            Explosion_effect, BombPlace_Effect, BombPlace_Connector, Explosion_Radius, Explosion_Force,
@@ -67,8 +67,9 @@ protected:
 private:
     Sequence BurnFuse();
     void Blast();
-    void HitInLevel(Collider& collider, Vec3 center);
-    void HitInTestRoom(Collider& collider);
+    void HitInLevel(Object& object, Vec3 center);
+    void HitObject(Object& object, Vec3 center);
+    void HitInTestRoom(Object& object);
 
     SequenceHandle _fuse;
     Ref<GFX> _marker;

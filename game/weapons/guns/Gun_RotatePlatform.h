@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/weapons/ActorSource.h"
+#include "game/vehicles/IActor.h"
 
 namespace brumvex {
 
@@ -61,8 +61,8 @@ public:
     /// Records the carrier.
     void GenerateGuns(Ref<Car> thisGunOnCar) { _thisGunOnCar = std::move(thisGunOnCar); }
     /// Mounts the guns of these slots: at once, or with an animation on the garage's slot screen.
-    void ReInit(const std::vector<EquipmentSlot>& turretsSlots);
-    void ReInitGuns(const std::vector<EquipmentSlot>& turretsSlots);
+    void ReInit(const std::vector<const EquipmentSlot*>& turretsSlots);
+    void ReInitGuns(const std::vector<const EquipmentSlot*>& turretsSlots);
     bool IsReInitingGuns() const { return _reInit.IsRunning(); }
     Ref<Gun_Controller> CreateGun(Object& connector, int id, int level);
     void ClearGunInConnector(Object& connector);
@@ -81,7 +81,7 @@ private:
 
     std::vector<Ref<Gun_Controller>> MountedGuns() const;
     void AimGuns(Ref<IActor> target, float distance) const;
-    void ListenTo(Gun_Controller& gun);
+    void Mount(ConnectorClass& connector, const EquipmentSlot* slot);
     void OnGunKill(IActor& actor) const { onKill.Raise(actor); }
     void OnGunDeactive(Gun_Controller& gun) const;
     void StowGuns() const;
@@ -102,6 +102,7 @@ private:
     Ref<Car> _thisGunOnCar;
     SequenceHandle _radar;
     SequenceHandle _reInit;
+    SequenceHandle _arming;
     Ref<IActor> _lastTarget;
     Vec3 _lastTargetPossition = kZero;
     float _distToCurrentTaget = 0;
