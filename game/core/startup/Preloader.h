@@ -22,6 +22,7 @@ public:
     FIELDS(Preloader, LevelText, LocationText, TipText, Ico, BackGround, CarImg)
 
     void Init(Game::Scenes scene);
+    void Destroy() { brumvex::Destroy(Owner()); }
 
 private:
     /// Not on its first frame, so that it is never drawn empty.

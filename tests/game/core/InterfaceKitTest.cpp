@@ -107,7 +107,7 @@ TEST(ViewsManagers, ShowOneViewAndKeepOneStateOn)
 {
     TestEngine engine;
     const Object& original = engine.Spawn(R"(
-        SampleBook: {pages: {First: A, Second: B}, look: {animator: .}}
+        SampleBook: {pages: {views: {First: A, Second: B}}, look: {animator: .}}
         Animator: {graph: {bools: [a, b], states: {idle: {}}}}
         children: {A: {Panel: {}}, B: {Panel: {}}})");
     SampleBook& book = *Instantiate(original).Get<SampleBook>();
