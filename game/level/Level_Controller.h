@@ -168,6 +168,7 @@ public:
 
     // The end.
 
+    bool IsWon() const { return _isWon; }
     void OnWinLevel();
     void OnDeathPlayer();
     /// Hands a won level to the results.

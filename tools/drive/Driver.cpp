@@ -11,6 +11,7 @@
 #include "engine/ui/Inspect.h"
 #include "game/core/Game.h"
 #include "game/core/startup/Launch.h"
+#include "game/core/startup/Startup.h"
 #include "tools/drive/LevelRun.h"
 #include "tools/drive/Monkey.h"
 
@@ -227,8 +228,8 @@ void Driver::Launch(Words)
 void Driver::Level(Words words)
 {
     if (!_hasLaunched || _engine->HasQuit()) {
-        Launch({});
-        LevelRun::PassStartUp(*this);
+        PrepareLaunch();
+        Startup::RunAtOnce();
     }
     LevelRun::Start(*this, std::string(words[0]), words.size() > 1 ? int(Number(words[1])) : 0);
 }

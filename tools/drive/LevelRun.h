@@ -10,8 +10,6 @@ class Driver;
 /// What the driver knows of levels. Each throws if it cannot do its job.
 namespace LevelRun {
 
-/// Sits through a launch until the map is up, answering the consent form on the way.
-void PassStartUp(Driver& driver);
 /// Gives the player what the earlier levels pay for, and loads a stage of the level of that scene name.
 void Start(Driver& driver, const std::string& scene, int stage);
 /// Until the run ends, or for at most that long.

@@ -1,0 +1,157 @@
+#include "tools/drive/bot/Bot.h"
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "game/core/Layers.h"
+#include "game/level/Level_Controller.h"
+#include "game/vehicles/Car_Player.h"
+
+namespace brumvex {
+namespace {
+
+// Frames.
+constexpr int kThinkEvery = 15;
+constexpr int kPatience = 25 * Time::kFramesPerSecond; ///< Then it tries another goal
+constexpr int kStuckAfter = 80;
+constexpr int kBackUpFor = 55;
+
+// Units.
+constexpr float kCornerReached = 2.5f;
+constexpr float kTurningCircle = 9;
+constexpr float kBiteReach = 4.5f;
+constexpr float kChargeReach = 9;
+constexpr float kBombReach = 6;
+
+// Degrees.
+constexpr float kOnCourse = 4;
+constexpr float kChargeAim = 14;
+
+constexpr float kCounterSteer = 0.6f; ///< How much it steers against its own drift
+
+bool IsFoe(const IActor& actor)
+{
+    const ActorType type = actor.CurrentActorType();
+    return type != ActorType::Player && type != ActorType::Civil && actor.IsActive() && !actor.IsDeath();
+}
+
+bool HasFoeWithin(const Level_Controller& level, Vec3 point, float reach)
+{
+    return std::ranges::any_of(level.GetActors(), [&](const Ref<IActor>& actor) {
+        return actor && IsFoe(*actor) && Distance(actor->Position(), point) < reach;
+    });
+}
+
+/// Whether the ground ends anywhere along a stretch.
+bool FallsOff(Vec3 from, Vec3 stretch)
+{
+    constexpr float kHeadroom = 3;
+    constexpr float kSafeDrop = 6;
+    return std::ranges::any_of(std::array{0.35f, 0.7f, 1.0f}, [&](float share) {
+        const Ray down{from + stretch * share + kUp * kHeadroom, -kUp};
+        return !Physics::Raycast(down, kHeadroom + kSafeDrop, {Layers::kGround, Layers::kWall});
+    });
+}
+
+} // namespace
+
+void Bot::Act()
+{
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!level || !level->Player || !Level_Controller::IsGamePlay()) {
+        LetGo();
+        return;
+    }
+    const Car_Player& car = *level->Player;
+    if (_frame++ % kThinkEvery == 0 || !_goal.object)
+        Reconsider(*level);
+    WatchProgress(car);
+
+    const Vec3 velocity = Flat(car.Rigidbody()->Velocity());
+    const Vec3 toWaypoint = Flat(Waypoint(car) - car.Position());
+    const Vec3 course = Normalized(toWaypoint);
+    const Vec3 drift = ClampLength(ProjectOnPlane(velocity, course) / 10.0f, 1);
+    const float turn = SignedAngle(Flat(car.Forward()), course - drift * kCounterSteer, kUp);
+    Controls controls = Steer(car, turn, Length(toWaypoint));
+
+    const float toGoal = _goal.object ? Distance(car.Position(), _goal.object->Position()) : kChargeReach;
+    const bool isLinedUp = toGoal < kChargeReach && Angle(Flat(car.Forward()), toWaypoint) < kChargeAim;
+    controls.turbo =
+        _goal.isPrey && isLinedUp && _backingFrames == 0 && !FallsOff(car.Position(), car.Forward() * 14.0f);
+    // The key must come up between two bombs.
+    controls.bomb = !_last.bomb && car.Bomb_Count > 0 &&
+                    HasFoeWithin(*level, car.Position() - car.Forward() * 3.0f, kBombReach - 2);
+    Hold(controls);
+}
+
+void Bot::Reconsider(Level_Controller& level)
+{
+    if (_frame - _goalSince > kPatience)
+        _shunned = std::exchange(_goal, {}).object;
+    const Goal goal = ChooseGoal(level, _goal.object, _shunned);
+    if (goal.object != _goal.object)
+        _goalSince = _frame;
+    _goal = goal;
+}
+
+Vec3 Bot::Waypoint(const Car_Player& car) const
+{
+    constexpr float kLeadPerUnit = 0.06f;
+    constexpr float kMaxLead = 0.8f;
+
+    Vec3 place = _goal.object ? _goal.object->Position() : kZero;
+    if (const Ref<Body> body = _goal.object ? _goal.object->Get<Body>() : nullptr)
+        place += Flat(body->Velocity()) * std::min(Distance(car.Position(), place) * kLeadPerUnit, kMaxLead);
+
+    const std::vector<Vec3> corners = Navigation::FindPath(car.Position(), place).corners;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        if (Length(Flat(corners[i] - car.Position())) > kCornerReached)
+            return corners[i];
+    }
+    return place;
+}
+
+Bot::Controls Bot::Steer(const Car_Player& car, float turn, float distance)
+{
+    if (_backingFrames > 0) {
+        --_backingFrames;
+        return {true, true};
+    }
+
+    Controls controls{turn<-kOnCourse, turn> kOnCourse};
+    const Vec3 velocity = Flat(car.Rigidbody()->Velocity());
+    const bool wouldOrbit = distance < kTurningCircle * std::sin(std::min(std::abs(turn), 90.0f) * kDegToRad);
+    const bool wouldFall = std::abs(turn) > 15 && FallsOff(car.Position(), velocity * 0.8f);
+
+    // Both keys brake, and spin the car towards the side that was held first. Too slow, they would back it up instead.
+    const bool turnsThatWay = _frame % 20 > 1 && (turn < 0 ? _last.left : _last.right);
+    if ((wouldOrbit || wouldFall || std::abs(turn) > 110) && turnsThatWay &&
+        SqrLength(velocity) > 2 * car.GoBack_SpeedToOn)
+        controls.left = controls.right = true;
+    return controls;
+}
+
+void Bot::WatchProgress(const Car_Player& car)
+{
+    const bool isBiting = _goal.object && _goal.object->Get<IActor>() &&
+                          Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f;
+    if (isBiting || _backingFrames > 0 || Distance(car.Position(), _lastPlace) > 1.5f) {
+        _lastPlace = car.Position();
+        _lastMoved = _frame;
+    } else if (_frame - _lastMoved > kStuckAfter) {
+        _backingFrames = kBackUpFor;
+    }
+}
+
+void Bot::Hold(Controls controls)
+{
+    _last = controls;
+    for (const auto& [key, down] : {std::pair{Key::Left, controls.left},
+                                    {Key::Right, controls.right},
+                                    {Key::X, controls.turbo},
+                                    {Key::Space, controls.bomb}}) {
+        if (down ? _held.insert(key).second : _held.erase(key) > 0)
+            Input::Push(KeyEvent{key, down});
+    }
+}
+
+} // namespace brumvex

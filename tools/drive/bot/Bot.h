@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/platform/Input.h"
+#include "tools/drive/bot/Goals.h"
+
+#include <set>
+
+namespace brumvex {
+
+class Car_Player;
+
+/// Plays a level. It may look at anything, but touches only the player's keys.
+class Bot {
+public:
+    /// Once a frame.
+    void Act();
+    /// Releases whatever it holds.
+    void LetGo() { Hold({}); }
+
+private:
+    struct Controls {
+        bool left = false;
+        bool right = false;
+        bool turbo = false;
+        bool bomb = false;
+    };
+
+    void Reconsider(Level_Controller& level);
+    Vec3 Waypoint(const Car_Player& car) const;
+    Controls Steer(const Car_Player& car, float turn, float distance);
+    void WatchProgress(const Car_Player& car);
+    void Hold(Controls controls);
+
+    Goal _goal;
+    Ref<Object> _shunned;
+    std::set<Key> _held;
+    Controls _last;
+    int _frame = 0;
+    int _goalSince = 0;
+    Vec3 _lastPlace = kZero;
+    int _lastMoved = 0;
+    int _backingFrames = 0; ///< Left of a manoeuvre that frees the car
+};
+
+} // namespace brumvex
