@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/vehicles/IActor.h"
 
 namespace brumvex {
 
 class Animator;
-class IActor;
+class Car;
 struct AbstractEquipmentUpgrade;
 
 /// A piece of equipment that sits on one of a car's connectors. While it is not active it shows, but does nothing.
@@ -28,10 +29,26 @@ protected:
     bool _active = false;
 };
 
-/// A weapon on the side of a car, which hurts what its trigger touches.
+/// A weapon on the side of a car, which hurts what its trigger touches. In a level it strikes the level's cars while
+/// play is open; in the test room, the cars tagged as enemies or civils.
 class AbstractRam : public Car_Gadget {
 public:
     Event<IActor&> onKill; ///< Its direct damage has killed someone
+
+protected:
+    void OnEnable() override;
+
+    /// The car lets it strike, and it is not reloading.
+    bool IsReady() const { return _active && !_reloading; }
+    /// The car that the collider belongs to, if the ram may strike it now.
+    Ref<Car> FindCar(const Collider& other) const;
+    /// The same for any actor of the level.
+    Ref<IActor> FindActor(const Collider& other) const;
+    /// Raises `onKill`, for as long as the ram exists.
+    KillCallback KillReporter();
+    static bool InTestRoom();
+
+    bool _reloading = false; ///< Its own pause after a strike, apart from what the car allows
 };
 
 } // namespace brumvex

@@ -1,0 +1,93 @@
+#include "game/weapons/Car_Gadget.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Game.h"
+#include "game/core/Layers.h"
+#include "game/core/config/GameConstants.h"
+#include "game/level/Level_Controller.h"
+#include "game/vehicles/Car.h"
+#include "game/vehicles/EntitiesEnurableHandler.h"
+
+namespace brumvex {
+
+void Car_Gadget::Show(bool shown) const
+{
+    Animate(GameConstants::AnimatorParam_IsOn, shown);
+}
+
+void Car_Gadget::OnEnable()
+{
+    // In a level it is already unfolded; elsewhere it folds out before the player's eyes.
+    if (ShowAnimator && ShowAnimator->HasState("online") &&
+        Game::Instance().currentGameScene == Game::Scenes::Level)
+        ShowAnimator->CrossFade("online", 0);
+    if (_active)
+        Show(true);
+}
+
+void Car_Gadget::Animate(std::string_view parameter, bool value) const
+{
+    if (ShowAnimator)
+        ShowAnimator->SetBool(parameter, value);
+}
+
+void AbstractRam::OnEnable()
+{
+    // A reload that was cut short by switching off ends with it.
+    _reloading = false;
+    Car_Gadget::OnEnable();
+}
+
+bool AbstractRam::InTestRoom()
+{
+    return Game::Instance().currentGameScene == Game::Scenes::Garage;
+}
+
+namespace {
+
+bool InLevelPlay()
+{
+    const Game::Scenes scene = Game::Instance().currentGameScene;
+    const bool inLevel = scene == Game::Scenes::Level || scene == Game::Scenes::LevelTutorial;
+    return inLevel && Level_Controller::IsGamePlay() && Level_Controller::Instance();
+}
+
+} // namespace
+
+Ref<Car> AbstractRam::FindCar(const Collider& other) const
+{
+    if (InTestRoom()) {
+        if (!other.HasTag(Tags::kEnemy) && !other.HasTag(Tags::kCivil))
+            return {};
+        return other.Owner().Get<Car>();
+    }
+    if (!InLevelPlay())
+        return {};
+    const int id = other.Owner().Id();
+    for (const Ref<IActor>& actor : Level_Controller::Instance()->GetActors()) {
+        const Ref<Car> car = actor.As<Car>();
+        if (car && car->GetSceneObjectInstanceID() == id)
+            return car;
+    }
+    return {};
+}
+
+Ref<IActor> AbstractRam::FindActor(const Collider& other) const
+{
+    if (InTestRoom())
+        return FindCar(other);
+    if (!InLevelPlay())
+        return {};
+    return EntitiesEnurableHandler::TryFindByInstanceId(Level_Controller::Instance()->GetActors(), other.Owner().Id());
+}
+
+KillCallback AbstractRam::KillReporter()
+{
+    return [ram = Ref<AbstractRam>(this)](IActor& victim) {
+        if (ram)
+            ram->onKill.Raise(victim);
+    };
+}
+
+} // namespace brumvex
