@@ -4,6 +4,7 @@
 #include "game/level/LevelLoot.h"
 #include "game/level/LevelTally.h"
 
+#include <memory>
 #include <optional>
 
 namespace brumvex {
@@ -23,6 +24,7 @@ class DisablingRotatorByDistance;
 class DoubleKill_Controller;
 class Dron;
 class EnemyGenerator;
+class EquipmentsOffersTryAtLevelManager;
 class FinishHeliportControlPanel;
 class FinishSystem;
 class HUD_Facade;
@@ -187,6 +189,8 @@ public:
     /// Mission objects look at the stage on their first frame, so it has to be set up before.
     int RunOrder() const override { return -50; }
 
+    ~Level_Controller() override;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -195,11 +199,13 @@ private:
     void OnDisable() override;
     void OnFocus(bool focused) override;
     void OnQuit() override;
+    void OnDestroy() override;
 
     Sequence StartUp();
     void FindLevelObjects();
     void PlaceGiftBox();
     void PlaceRocketPart();
+    /// The opening shot of the first level holds the countdown back.
     bool IsCocoonCinematicDue() const;
     Light& MainLight();
 
@@ -209,6 +215,7 @@ private:
     void Celebrate();
     void EndGame(bool isWin);
     Sequence WindDown(bool isWin);
+    void OfferAfterLoss();
     void FinishFirstBossKill();
     Sequence PlayEndCinematics();
     void UnlockBossCars();
@@ -224,6 +231,7 @@ private:
     bool _isWon = false;
     bool _isAddedStar = false;
     std::optional<LevelLoot> _bookedLoot;
+    std::unique_ptr<EquipmentsOffersTryAtLevelManager> _equipmentsOffersTryAtLevelManager;
 };
 
 } // namespace brumvex

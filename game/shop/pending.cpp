@@ -2,6 +2,7 @@
 
 #include "game/shop/OfferHandlers.h"
 #include "game/shop/PremiumShopPopup.h"
+#include "game/shop/TryAtLevelOffer.h"
 
 namespace brumvex {
 
@@ -15,6 +16,13 @@ void SpecOfferEventUpgradeCarHandler::Run() {}
 void SpecOfferEventUpgradeCarHandler::Stop() {}
 
 IPanel* FindPremiumShopInfoPopup() { return nullptr; }
+
+void EquipmentsOffersTryAtLevelManager::Show(ProductType) {}
+void EquipmentsOffersTryAtLevelManager::HideTryButton() {}
 // clang-format on
+
+EquipmentsOffersTryAtLevelManager::EquipmentsOffersTryAtLevelManager(Ref<Canvas> canvas, Ref<Object> scenePlace)
+    : _canvas(std::move(canvas)), _scenePlace(std::move(scenePlace))
+{}
 
 } // namespace brumvex

@@ -3,11 +3,14 @@
 #include "game/progress/GameSection.h"
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/ModifierProgressForTutorial.h"
+#include "game/tutorial/TutorialLevel.h"
 
 namespace brumvex {
 
 // clang-format off
 bool BaseTutorial::IsActiveTutorial() { return false; }
+bool Tutorial_CoconCinematic::TryPlayCinematic() { return false; }
+void Tutorial_StartLevel_HUD_Stage::Show() {}
 
 void ModifierProgressForTutorial::Modify() {}
 std::optional<Game::Scenes> ModifierProgressForTutorial::TryGetSceneForTutorial() { return std::nullopt; }

@@ -16,8 +16,10 @@ public:
     bool RotateX = false;
     bool RotateY = false;
     bool RotateZ = false;
+    bool NeedOffAfterFinishGame = false; ///< Stands still once the level has ended
 
-    FIELDS(Rotator, SpeedMin, SpeedMax, StartOffsetMin, StartOffsetMax, RotateX, RotateY, RotateZ)
+    FIELDS(Rotator, SpeedMin, SpeedMax, StartOffsetMin, StartOffsetMax, RotateX, RotateY, RotateZ,
+           NeedOffAfterFinishGame)
     METHODS(Rotator, StartRotate, StopRotate, RotateToDefPos)
 
     void StartRotate() { _isRotating = true; }
