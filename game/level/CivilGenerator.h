@@ -5,8 +5,10 @@
 
 namespace brumvex {
 
+class CalcDistJob;
 class Car;
 class Car_Civil;
+class Level_Controller;
 
 /// The register of the civil cars that the level's designer has placed. It only shrinks.
 class CivilGenerator : public Component {
@@ -31,6 +33,23 @@ private:
     std::function<void(Car&)> _civilDeadAction;
     std::vector<Ref<Car_Civil>> _allCivils;
     CachedInstanceManager<Car_Civil> _cachedInstanceManager;
+};
+
+/// Switches off the civils that are far from the player's car, and on again when it comes near.
+class OptimizeCivilCarByDist : public Component {
+public:
+    Ref<CalcDistJob> CalcDistSystem; ///< Measures by hand, not by itself
+    float MinDistToDisableCarCivil = 30;
+
+    FIELDS(OptimizeCivilCarByDist, CalcDistSystem, MinDistToDisableCarCivil)
+
+private:
+    void OnStart() override;
+    void OnStep() override;
+    Sequence FindPlayer();
+
+    Ref<Level_Controller> _levelController;
+    bool _canCheck = false;
 };
 
 } // namespace brumvex

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/toolkit/CachedInstanceManager.h"
 #include "game/core/toolkit/Pool.h"
+#include "game/vehicles/IActor.h"
 
 namespace brumvex {
 
@@ -68,7 +69,9 @@ public:
 
 private:
     Sequence RunWaves();
-    Sequence CountDown(float seconds, bool endsWithLastEnemy);
+    /// The level's actors as the cars take them.
+    ActorSource CarActorSource() const;
+    int MaxEnemyOnLevel() const;
     bool IsSpawningOver() const { return StopALLgeneration || !GetIsCanGenerate(); }
     void SpawnBoss();
     void SendToPoint(Object& car, int pointIndex);
