@@ -56,12 +56,13 @@ public:
 
 private:
     void OnDisable() override;
+    /// The chewing plays for at least a second each time that it starts.
     Sequence Chew();
-    void SetAnim(bool eating) const;
+    void SetAnim(bool eating);
 
     Ref<Car> _owner;
     bool _active = false;
-    SequenceHandle _chewing;
+    bool _eatingAnim = false;
 };
 
 } // namespace brumvex

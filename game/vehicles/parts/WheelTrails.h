@@ -23,6 +23,8 @@ public:
 
     /// Call it in every physics step; true if it took a look.
     bool Step(Vec3 forward, Vec3 velocity, bool onGround);
+    /// Asks for marks, or for none.
+    void Request(bool on, Vec3 velocity, bool onGround) { _isMarking = on && Allows(velocity, onGround); }
     /// Wheels in the air and slow wheels leave no marks, and forget their skid.
     bool Allows(Vec3 velocity, bool onGround);
     bool IsMarking() const { return _isMarking; }
@@ -51,9 +53,12 @@ public:
 private:
     void OnStep() override;
     void OnFrame() override;
+    void Apply(bool on);
 
     Ref<Car> _car;
     SkidWatch _watch;
+    int _trailsCount = 0; ///< Those that it had when it was set up; only they are switched
+    bool _isTrailOn = false;
 };
 
 /// The mark of a single wheel, which feels the ground with a trigger of its own.

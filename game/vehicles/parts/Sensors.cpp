@@ -1,0 +1,177 @@
+#include "game/vehicles/parts/Sensors.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Register.h"
+#include "game/core/Layers.h"
+#include "game/core/config/GameConstants.h"
+#include "game/level/Level_Controller.h"
+#include "game/vehicles/Car.h"
+#include "game/vehicles/EntitiesEnurableHandler.h"
+#include "game/vehicles/player/Car_Player_TurboBite.h"
+
+namespace brumvex {
+
+REGISTER_COMPONENT(Car_OnGroundTrigger)
+REGISTER_COMPONENT(Car_AheadWallTrigger)
+REGISTER_COMPONENT(Car_EatTrigger)
+
+// Ground.
+
+void Car_OnGroundTrigger::Init(Report onGround, Report onCar, Action returnAct, int framesToReturn)
+{
+    _onGroundAct = std::move(onGround);
+    _onGroundAct_OnCar = std::move(onCar);
+    _mustReturnAct = std::move(returnAct);
+    _framesToReturn = framesToReturn;
+}
+
+void Car_OnGroundTrigger::OnStep()
+{
+    _isOnGround = false;
+    _isOnGround_OnCar = false;
+    if (!Level_Controller::IsGamePlay() || !_mustReturnAct)
+        return;
+    if (++_returnCounter >= _framesToReturn) {
+        _returnCounter = 0;
+        _mustReturnAct();
+    }
+}
+
+void Car_OnGroundTrigger::OnTriggerStay(Collider& other)
+{
+    if (!Level_Controller::IsGamePlay())
+        return;
+    if (other.HasTag(Tags::kGround)) {
+        _isOnGround = true;
+        _returnCounter = 0;
+    } else if (other.HasTag(Tags::kEnemy)) {
+        _isOnGround = true;
+        _isOnGround_OnCar = true;
+        _returnCounter = 0;
+    }
+}
+
+void Car_OnGroundTrigger::OnTriggerExit(Collider& other)
+{
+    if (!Level_Controller::IsGamePlay())
+        return;
+    if (other.HasTag(Tags::kGround)) {
+        if (_onGroundAct)
+            _onGroundAct(false);
+    } else if (other.HasTag(Tags::kEnemy)) {
+        if (_onGroundAct_OnCar)
+            _onGroundAct_OnCar(false);
+        if (_onGroundAct)
+            _onGroundAct(false);
+    }
+}
+
+void Car_OnGroundTrigger::OnLateFrame()
+{
+    if (!Level_Controller::IsGamePlay())
+        return;
+    if (_onGroundAct)
+        _onGroundAct(_isOnGround);
+    if (_onGroundAct_OnCar)
+        _onGroundAct_OnCar(_isOnGround_OnCar);
+}
+
+// Obstacles ahead.
+
+namespace {
+
+bool IsStale(const Ref<Collider>& collider)
+{
+    return !collider || !collider->IsEnabled() || !collider->Owner().IsActive();
+}
+
+} // namespace
+
+bool Car_AheadWallTrigger::IsAheadWall()
+{
+    std::erase_if(_listColiders, IsStale);
+    return !_listColiders.empty();
+}
+
+void Car_AheadWallTrigger::OnTriggerEnter(Collider& other)
+{
+    if (other.IsTrigger() || !other.IsEnabled() || !other.Owner().IsActive())
+        return;
+    _listColiders.emplace_back(&other);
+}
+
+void Car_AheadWallTrigger::OnTriggerExit(Collider& other)
+{
+    const int id = other.Owner().Id();
+    std::erase_if(_listColiders,
+                  [&](const Ref<Collider>& collider) { return IsStale(collider) || collider->Owner().Id() == id; });
+}
+
+// Jaws.
+
+namespace {
+
+bool IsEnemySide(ActorType type)
+{
+    return type == ActorType::Enemy || type == ActorType::Boss || type == ActorType::Minion;
+}
+
+} // namespace
+
+void Car_EatTrigger::Init(Ref<Car> owner)
+{
+    _owner = std::move(owner);
+    _active = true;
+}
+
+void Car_EatTrigger::OnTriggerStay(Collider& other)
+{
+    if (!_active || !_owner)
+        return;
+    const int instanceId = other.Owner().Id();
+    // The owner's actor source is the level's.
+    const ActorSource& source = _owner->FuncGetActors();
+    std::vector<Ref<IActor>> actors;
+    if (source) {
+        for (IActor* actor : source())
+            actors.emplace_back(actor);
+    } else if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
+        actors = level->GetActors();
+    }
+
+    const Ref<IActor> actor = EntitiesEnurableHandler::TryFindByInstanceId(actors, instanceId);
+    if (!actor) {
+        if (_owner->TurboBite && other.Layer() == Layers::kWall)
+            _owner->TurboBite->BiteEnemy();
+        return;
+    }
+    const bool eats = !(IsEnemySide(_owner->CurrentActorType()) && IsEnemySide(actor->CurrentActorType()));
+    if (eats)
+        _owner->EatAction(*actor);
+    SetAnim(eats);
+}
+
+void Car_EatTrigger::SetAnim(bool eating)
+{
+    if (_eatingAnim || !_owner || !_owner->EatAnimator)
+        return;
+    if (eating)
+        StartSequence(Chew());
+    _owner->EatAnimator->SetBool(GameConstants::AnimatorParam_IsAttack, eating);
+}
+
+Sequence Car_EatTrigger::Chew()
+{
+    _eatingAnim = true;
+    co_await Seconds(1);
+    _eatingAnim = false;
+    SetAnim(false);
+}
+
+void Car_EatTrigger::OnDisable()
+{
+    _eatingAnim = false;
+}
+
+} // namespace brumvex
