@@ -21,10 +21,10 @@ REGISTER_COMPONENT(Bomb_FromCar)
 
 namespace {
 
-constexpr float kRadiusBombBody = 0.1f;        ///< Taken off every distance
+constexpr float kRadiusBombBody = 0.1f;           ///< Taken off every distance
 constexpr float kMinDistanceForCollision = 0.01f; ///< The nearest that the fall-off reckons with
-constexpr float kDuringShake = 0.17f;           ///< Seconds
-constexpr float kForcePerShake = 1500;          ///< Of push for each unit of shake
+constexpr float kDuringShake = 0.17f;             ///< Seconds
+constexpr float kForcePerShake = 1500;            ///< Of push for each unit of shake
 constexpr int kColliderBuffer = 50;
 
 bool IsLevelScene()
@@ -126,10 +126,10 @@ void Bomb::Blast()
     const Vec3 center = Position() + kUp * Explosion_CenterYOffset;
     Explotion::Show(Explosion_effect, Position());
 
-    const LayerMask layers = SetDmgPlayer ? LayerMask{Layers::kPlayer, Layers::kEnemy, Layers::kDebris,
-                                                      Layers::kBreakable, Layers::kDestructible}
-                                          : LayerMask{Layers::kEnemy, Layers::kDebris, Layers::kBreakable,
-                                                      Layers::kDestructible};
+    const LayerMask layers =
+        SetDmgPlayer
+            ? LayerMask{Layers::kPlayer, Layers::kEnemy, Layers::kDebris, Layers::kBreakable, Layers::kDestructible}
+            : LayerMask{Layers::kEnemy, Layers::kDebris, Layers::kBreakable, Layers::kDestructible};
     const std::vector<Ref<Collider>> hits = Physics::OverlapSphere(center, RadiusCheck, layers, kColliderBuffer);
     for (const Ref<Collider>& hit : hits) {
         // An earlier hit may have broken or removed it.
@@ -170,9 +170,8 @@ void Bomb::HitInLevel(Object& object, Vec3 center)
             if (actor->IsDeath())
                 return;
             const float damage = CalculateDamageByTargetRadius(object.Position(), 0);
-            actor->TakeDamage({}, DamageType::Bomb, damage, WhileAlive(this, [this](IActor& killed) {
-                                  onKill.Raise(killed);
-                              }));
+            actor->TakeDamage({}, DamageType::Bomb, damage,
+                              WhileAlive(this, [this](IActor& killed) { onKill.Raise(killed); }));
             return;
         }
     }

@@ -111,7 +111,8 @@ void Bullet::CheckCollision(Vec3 from)
     if (distance <= 0)
         return;
     // Nearest first, so that a wall shields what lies behind it.
-    for (const RayHit& hit : Physics::RaycastAll(Ray{from, path / distance}, distance, LayerMask::All(), Triggers::Skip)) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(Ray{from, path / distance}, distance, LayerMask::All(), Triggers::Skip)) {
         if (!hit.collider || hit.collider->IsTrigger())
             continue;
         if (OnCollision(hit)) {
@@ -124,13 +125,9 @@ void Bullet::CheckCollision(Vec3 from)
 bool Bullet::OnCollision(const RayHit& hit)
 {
     switch (Game::CurrentState()) {
-    case GameState::Level:
-        return HitInLevel(hit);
-    case GameState::TestRoom:
-        HitInTestRoom(hit.collider->Owner());
-        return true;
-    default:
-        return false;
+    case GameState::Level: return HitInLevel(hit);
+    case GameState::TestRoom: HitInTestRoom(hit.collider->Owner()); return true;
+    default: return false;
     }
 }
 

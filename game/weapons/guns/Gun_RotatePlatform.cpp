@@ -19,7 +19,7 @@ namespace {
 constexpr float kGunsActivationDelay = 3; ///< Seconds from `Init` until the guns may fire
 constexpr float kRemountStep = 1;         ///< Seconds of each half of the garage's re-mount
 constexpr float kNoTargetDistance = 99999;
-constexpr float kPlayerAimHeight = 0.5f;   ///< The player's car is aimed at this much above its origin
+constexpr float kPlayerAimHeight = 0.5f; ///< The player's car is aimed at this much above its origin
 constexpr float kPlatformFineTurn = 0.00005f;
 constexpr float kBarrelFineTurn = 0.005f;
 constexpr float kStabilizeShare = 10; ///< A turn this much smaller than a full one is made as a fine correction
@@ -143,8 +143,8 @@ Ref<Gun_Controller> Gun_RotatePlatform::CreateGun(Object& connector, int id, int
         LogError("The turret {} has no gun", entry->Path.Name());
         return {};
     }
-    gun->Init(upgrade.BulletType, upgrade.ShootingRate_Sec, upgrade.Damage, upgrade.ShootingRadius,
-              upgrade.bulletsLine, upgrade.bulletsNum);
+    gun->Init(upgrade.BulletType, upgrade.ShootingRate_Sec, upgrade.Damage, upgrade.ShootingRadius, upgrade.bulletsLine,
+              upgrade.bulletsNum);
     return gun;
 }
 
@@ -370,7 +370,8 @@ void Gun_RotatePlatform::TurnBarrelToTarget()
     if (!RotateBarrel)
         return;
     const Object& point = RotateBarrel_Point ? *RotateBarrel_Point : *RotateBarrel;
-    const Vec3 aim = Target->Position() + (Target->CurrentActorType() == ActorType::Player ? kUp * kPlayerAimHeight : kZero);
+    const Vec3 aim =
+        Target->Position() + (Target->CurrentActorType() == ActorType::Player ? kUp * kPlayerAimHeight : kZero);
 
     // Reckoned in the frame of the barrel's mount, so that the barrel aims whichever way the platform faces.
     const Ref<Object> mount = RotateBarrel->Parent();

@@ -1,0 +1,58 @@
+#include "engine/scene/World.h"
+#include "game/core/toolkit/PoolV2.h"
+#include "game/weapons/guns/Gun_Controller.h"
+#include "tests/support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace brumvex {
+namespace {
+
+/// Bullets that stand still where they were fired.
+class ShootingRange : public TestEngine {
+public:
+    ShootingRange()
+    {
+        WriteContent("templates/test/bullet.yaml", "active: false\nBullet: {SpeedAcseleration: 0}");
+        WriteContent("templates/PoolV2.yaml", "PoolV2:\n  Bullets: {bulletType1: test/bullet}");
+    }
+
+    static std::vector<Ref<Bullet>> InFlight()
+    {
+        std::vector<Ref<Bullet>> bullets = World::FindAll<Bullet>();
+        std::erase_if(bullets, [](const Ref<Bullet>& bullet) { return !bullet->IsUsing(); });
+        return bullets;
+    }
+};
+
+TEST(Gun_Controller, ShotFansOutToBothSidesInTurn)
+{
+    ShootingRange range;
+    Gun_Controller& gun = *range.Spawn("Gun_Controller: {BulletsNum: 5, BulletsRotate: 10}").Get<Gun_Controller>();
+    gun.Shoot();
+
+    std::vector<int> yaws;
+    for (const Ref<Bullet>& bullet : ShootingRange::InFlight())
+        yaws.push_back(RoundToInt(bullet->Owner().EulerAngles().y) % 360);
+    EXPECT_THAT(yaws, testing::ElementsAre(0, 10, 350, 20, 340));
+}
+
+TEST(Bullet, EndsWhereItIsWhenItsLifeIsOverAndNotBefore)
+{
+    ShootingRange range;
+    const Ref<Bullet> bullet = Bullet::Fire(Pool::BulletType::bulletType1, kZero, kNoRotation);
+    bullet->LifeTime = 0.1f; // five physics steps
+    bullet->SpeedAcseleration = 1;
+    int ends = 0;
+    bullet->onDeactive.Add(nullptr, [&](Bullet&) { ++ends; });
+
+    range.Run(0.09f);
+    EXPECT_TRUE(bullet->Owner().IsActive());
+    range.Run(0.05f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(bullet->IsUsing());
+    EXPECT_NEAR(bullet->Owner().Position().z, 5, 1e-4f);
+}
+
+} // namespace
+} // namespace brumvex
