@@ -88,8 +88,14 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    Sequence Begin();
     void OnStartLevel();
     bool FindArrow();
+    void FadeIn();
+    void FadeOut();
+    /// Makes it the only candidate, without changing the arrow's visibility.
+    void SetFixedTarget(Ref<Object> target);
+    Ref<Object> FinishObject() const;
 
     Sequence Search();
     void GatherTargets(const MissionDesign& mission);
@@ -106,6 +112,8 @@ private:
     Ref<Object> _target;
     TargetType _arrowTargetType = TargetType::None;
     bool _isActive = false;
+    bool _lastStateArrow = false; ///< Asked to be shown
+    float _minDistance = 0;
     int _currentFrame = 0;
     Quat _rotation = kNoRotation;
     SequenceHandle _search;

@@ -23,7 +23,10 @@ public:
 private:
     const char* ShowParameter() const override { return "is_ScaleToZero"; }
     bool ValueToShow() const override { return false; }
+    void OnEnable() override;
     void OnLateFrame() override;
+
+    Ref<Object> _camTransform;
 };
 
 /// Shows the health of its object's actor on a bar.

@@ -7,6 +7,8 @@
 
 namespace brumvex {
 
+class ButtonForMissionGoToFinishAfterButton;
+
 /// The list of the stage's missions with their live counters.
 class HUD_Missions : public Component {
 public:
@@ -44,12 +46,15 @@ public:
     static std::string FormatTimer(float seconds);
 
 private:
+    void OnStart() override;
+    Sequence FindButton();
     static bool WasWon(const Progress::Levels::LevelClass& level, int stageIndex, int missionIndex);
     void AddItem(Missions_Level::Mission& mission, bool isMain, bool wasWon);
     void HideTimer();
     Sequence RunToFinish(Action onTimeIsUP);
 
     SequenceHandle _timer;
+    Ref<ButtonForMissionGoToFinishAfterButton> _buttonForMission;
 };
 
 } // namespace brumvex

@@ -75,7 +75,7 @@ class HUD_Mission_Item_AnimEvent : public Component {
 public:
     std::vector<Ref<Image>> Images;
     std::vector<Ref<Text>> Texts;
-    Color color;
+    Color color{38 / 255.0f, 207 / 255.0f, 38 / 255.0f, 1};
 
     FIELDS(HUD_Mission_Item_AnimEvent, Images, Texts, color)
     METHODS(HUD_Mission_Item_AnimEvent, CompleateChengColor)
