@@ -125,7 +125,8 @@ public:
     static std::string LevelName(int pack, int level);
     /// Minutes and seconds of the time of day that many seconds make: "01:05", and "05:00" after 65 minutes.
     static std::string FormatTime(float seconds);
-    /// The stage that was just played, from 1, as the analytics write it: "03", or "00" for a level won before.
+    /// The stage that was just played, from 1, and the outcome, as the analytics write them: "03_win", or "00_lose"
+    /// for a level that had been completed before.
     static std::string MissionOutcome(bool win, int stageCurrent, int stageMax, bool wasCompletedBefore);
 
 private:
