@@ -3,6 +3,8 @@
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundEmitter.h"
 #include "game/audio/CarSound.h"
+#include "game/audio/CarVoices.h"
+#include "game/audio/Trap_Saw_Sound.h"
 #include "game/audio/LevelMusic.h"
 #include "game/audio/OneShots.h"
 #include "game/audio/StudioEventEmitterController.h"
@@ -153,6 +155,53 @@ TEST(AudioManager, BackgroundMusicWaitsWhileMusicIsDisabledAndThenLoops)
     Audio::SetMusicEnabled(true);
     engine.Run(3);
     EXPECT_TRUE(Audio::IsBackgroundMusicPlaying());
+}
+
+TEST(SawTrapSound, RisesWithTheContactAndSinksAfterIt)
+{
+    TestEngine engine;
+    const Object& trap = engine.Spawn("{SoundEmitter: {event: event:/Weapons/Rams/saw}, Trap_Saw_Sound: {studioEventEmitter: .}}");
+    const Ref<Trap_Saw_Sound> sound = trap.Get<Trap_Saw_Sound>();
+    const auto touch = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            sound->Action_OnCollisionStay();
+            engine.RunFrames(1);
+        }
+    };
+
+    touch(1);
+    EXPECT_NEAR(Parameter(trap, "is_ON"), 0.08f, 0.001);
+    touch(30);
+    EXPECT_FLOAT_EQ(Parameter(trap, "is_ON"), 1);
+
+    // Ten quiet frames are still the same contact; the eleventh lets it sink.
+    engine.RunFrames(10);
+    EXPECT_FLOAT_EQ(Parameter(trap, "is_ON"), 1);
+    engine.RunFrames(8);
+    const float sinking = Parameter(trap, "is_ON");
+    EXPECT_LT(sinking, 1);
+    EXPECT_GT(sinking, 0.2f);
+
+    // A new contact in the middle of the sinking rises from there instead of fighting it.
+    touch(3);
+    EXPECT_GT(Parameter(trap, "is_ON"), sinking);
+    engine.RunFrames(40);
+    EXPECT_FLOAT_EQ(Parameter(trap, "is_ON"), 0);
+}
+
+TEST(SoundCooldown, ComesBackOnlyOnceItsTimeHasPassed)
+{
+    TestEngine engine;
+    SoundCooldown cooldown;
+    EXPECT_TRUE(cooldown.IsReady());
+    cooldown.Begin(1, 1);
+    EXPECT_FALSE(cooldown.IsReady());
+    for (int frame = 0; frame < 4; ++frame)
+        cooldown.Advance(0.25f);
+    // Exactly the drawn time is not yet past it.
+    EXPECT_FALSE(cooldown.IsReady());
+    cooldown.Advance(1.0f / 60);
+    EXPECT_TRUE(cooldown.IsReady());
 }
 
 } // namespace
