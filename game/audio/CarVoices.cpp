@@ -48,35 +48,23 @@ void CarVoice::OnFrame()
 void CarCivilSound::PlayOneShotByEvent(CarSoundEvents::CivilEvents events)
 {
     switch (events) {
-    case CarSoundEvents::CivilEvents::Idle:
-        PlayIdle();
-        break;
-    case CarSoundEvents::CivilEvents::Dead:
-        Sound::PlayOneShot(refSound_Dead, Position());
-        break;
-    default:
-        break;
+    case CarSoundEvents::CivilEvents::Idle: PlayIdle(); break;
+    case CarSoundEvents::CivilEvents::Dead: Sound::PlayOneShot(refSound_Dead, Position()); break;
+    default: break;
     }
 }
 
 void CarEnemySound::PlayOneShotByEvent(CarSoundEvents::EnemyEvents events)
 {
     switch (events) {
-    case CarSoundEvents::EnemyEvents::Idle:
-        PlayIdle();
-        break;
-    case CarSoundEvents::EnemyEvents::Dead:
-        Sound::PlayOneShot(refSound_Dead, Position());
-        break;
+    case CarSoundEvents::EnemyEvents::Idle: PlayIdle(); break;
+    case CarSoundEvents::EnemyEvents::Dead: Sound::PlayOneShot(refSound_Dead, Position()); break;
     case CarSoundEvents::EnemyEvents::Attack:
         Sound::PlayOneShot(refSound_Attack, Position());
         _attack.Begin(minTimeToPlayAttack, maxTimeToPlayAttack);
         break;
-    case CarSoundEvents::EnemyEvents::TurboBite:
-        PlayOneShot_TurboBite();
-        break;
-    default:
-        break;
+    case CarSoundEvents::EnemyEvents::TurboBite: PlayOneShot_TurboBite(); break;
+    default: break;
     }
 }
 

@@ -4,10 +4,10 @@
 #include "engine/sound/SoundEmitter.h"
 #include "game/audio/CarSound.h"
 #include "game/audio/CarVoices.h"
-#include "game/audio/Trap_Saw_Sound.h"
 #include "game/audio/LevelMusic.h"
 #include "game/audio/OneShots.h"
 #include "game/audio/StudioEventEmitterController.h"
+#include "game/audio/Trap_Saw_Sound.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -160,7 +160,8 @@ TEST(AudioManager, BackgroundMusicWaitsWhileMusicIsDisabledAndThenLoops)
 TEST(SawTrapSound, RisesWithTheContactAndSinksAfterIt)
 {
     TestEngine engine;
-    const Object& trap = engine.Spawn("{SoundEmitter: {event: event:/Weapons/Rams/saw}, Trap_Saw_Sound: {studioEventEmitter: .}}");
+    const Object& trap =
+        engine.Spawn("{SoundEmitter: {event: event:/Weapons/Rams/saw}, Trap_Saw_Sound: {studioEventEmitter: .}}");
     const Ref<Trap_Saw_Sound> sound = trap.Get<Trap_Saw_Sound>();
     const auto touch = [&](int steps) {
         for (int i = 0; i < steps; ++i) {
