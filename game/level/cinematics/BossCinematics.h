@@ -20,6 +20,9 @@ public:
     void StopCinema();
     void OnCinematicEnd() override;
 
+protected:
+    void OnDisable() override;
+
 private:
     void OnStart() override;
     void ReturnListener();
