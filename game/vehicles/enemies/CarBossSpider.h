@@ -31,6 +31,8 @@ private:
     void OnDefeated() override;
     Sequence SpillBursts();
     Sequence ThrowLastBrood();
+
+    SequenceHandle _generateEnemy_Cor;
 };
 
 } // namespace brumvex
