@@ -1,0 +1,122 @@
+#include "engine/render/Trail.h"
+#include "tests/game/vehicles/PlaygroundCar.h"
+
+namespace brumvex {
+namespace {
+
+TEST(PlayerDriving, PicksUpSpeedAndHoldsItsTopSpeed)
+{
+    PlaygroundCar scene;
+    scene.engine.Run(0.9f);
+    EXPECT_GT(scene.Speed(), 8.0f);
+    scene.engine.Run(1.5f);
+    // A top speed of 100 is squared: 10 units/s.
+    EXPECT_NEAR(scene.Speed(), 10, 1);
+    EXPECT_TRUE(scene.car->OnGround());
+    EXPECT_TRUE(scene.Upright());
+}
+
+TEST(PlayerDriving, DriftsWithSkidsTiltAndSteeredWheels)
+{
+    PlaygroundCar scene;
+    scene.engine.Run(1.5f);
+    const float before = scene.Heading();
+    PlaygroundCar::Press(Key::Right);
+
+    float largestSlide = 0;
+    bool skids = false;
+    float largestTilt = 0;
+    float largestSteer = 0;
+    Object& car = scene.car->Owner();
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.engine.RunFrames(1);
+        largestSlide = std::max(largestSlide, Angle(scene.car->Forward(), scene.RB().Velocity()));
+        skids = skids || car.FindDescendant("Skids/Left")->Get<Trail>()->emitting;
+        largestTilt =
+            std::max(largestTilt, std::abs(DeltaAngle(0, car.FindChild("Visual/Body")->LocalEulerAngles().z)));
+        largestSteer = std::max(largestSteer, DeltaAngle(0, car.FindChild("Visual/Wheel_FL")->LocalEulerAngles().y));
+    }
+    EXPECT_NEAR(DeltaAngle(before, scene.Heading()), 100, 10) << "about 100 degrees a second";
+    EXPECT_GT(largestSlide, 20.0f);
+    EXPECT_TRUE(skids);
+    EXPECT_GT(largestTilt, 5.0f);
+    EXPECT_GT(largestSteer, 20.0f);
+
+    // Let go, and it straightens out: the skids stop and the tilt and steering come back.
+    PlaygroundCar::Press(Key::Right, false);
+    scene.engine.Run(4);
+    EXPECT_LT(Angle(scene.car->Forward(), scene.RB().Velocity()), 5.0f);
+    EXPECT_FALSE(car.FindDescendant("Skids/Left")->Get<Trail>()->emitting);
+    EXPECT_NEAR(DeltaAngle(0, car.FindChild("Visual/Body")->LocalEulerAngles().z), 0, 0.01f);
+}
+
+TEST(PlayerDriving, TakesTheJumpAndLandsOnItsWheels)
+{
+    // Down the far straight, onto the jump.
+    PlaygroundCar scene({-34, 0.6f, 32}, {0, 90, 0});
+    bool flew = false;
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        scene.engine.RunFrames(1);
+        highest = std::max(highest, scene.car->Position().y);
+        flew = flew || (!scene.car->OnGround() && scene.car->Position().x > -15);
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_GT(highest, 2.0f);
+    EXPECT_TRUE(scene.car->OnGround());
+    EXPECT_TRUE(scene.Upright());
+    EXPECT_GT(scene.car->Position().x, -8.0f);
+}
+
+TEST(PlayerDriving, BothTurnKeysSpinItRound)
+{
+    PlaygroundCar scene;
+    scene.engine.Run(1.5f);
+    // Left alone first, so it spins to the left.
+    PlaygroundCar::Press(Key::Left);
+    scene.engine.RunFrames(2);
+    PlaygroundCar::Press(Key::Right);
+    float turned = 0;
+    float heading = scene.Heading();
+    for (int frame = 0; frame < 120; ++frame) {
+        scene.engine.RunFrames(1);
+        turned += DeltaAngle(heading, scene.Heading());
+        heading = scene.Heading();
+    }
+    EXPECT_LT(turned, -180.0f);
+    EXPECT_LT(scene.Speed(), 3.5f) << "it spins at a crawl";
+    EXPECT_TRUE(scene.Upright());
+}
+
+TEST(PlayerDriving, BothTurnKeysBackItOffAWall)
+{
+    PlaygroundCar scene({0, 0.6f, -6});
+    scene.engine.Spawn("position: [0, 1, -1.5]\nlayer: 11\ntag: SaticObject\nBoxCollider: {size: [8, 2, 1]}");
+    scene.engine.Run(1.5f);
+    ASSERT_LT(scene.Speed(), 1.0f) << "it stands against the wall";
+    PlaygroundCar::Press(Key::Left);
+    PlaygroundCar::Press(Key::Right);
+    scene.engine.Run(1.5f);
+    EXPECT_LT(glm::dot(scene.RB().Velocity(), scene.car->Forward()), -2.0f);
+    EXPECT_LT(scene.car->Position().z, -4.5f);
+
+    PlaygroundCar::Press(Key::Left, false);
+    PlaygroundCar::Press(Key::Right, false);
+    scene.engine.Run(1);
+    EXPECT_GT(glm::dot(scene.RB().Velocity(), scene.car->Forward()), 0.0f) << "forward again";
+}
+
+TEST(PlayerDriving, HopsBackOntoItsWheelsAfterTwoSecondsOnItsRoof)
+{
+    PlaygroundCar scene({0, 0.6f, -6}, {0, 0, 180});
+    scene.car->CanGo = false;
+    scene.engine.Run(1.5f);
+    EXPECT_FALSE(scene.Upright());
+    scene.engine.Run(3);
+    EXPECT_TRUE(scene.Upright());
+    EXPECT_LT(scene.car->Position().y, 3.0f);
+    EXPECT_FALSE(scene.car->IsDeath());
+}
+
+} // namespace
+} // namespace brumvex
