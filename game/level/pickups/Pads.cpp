@@ -43,8 +43,9 @@ void ProgressBonusVer1::OnStart()
     _renderersProgress.clear();
     for (const Ref<Object>& segment : ProgressObjs) {
         Ref<MeshRenderer> renderer;
-        if (segment && segment->ChildCount() > 0)
-            renderer = segment->Child(0).Get<MeshRenderer>();
+        // A segment that is a model's node has no child, and shows itself.
+        if (segment)
+            renderer = segment->ChildCount() > 0 ? segment->Child(0).Get<MeshRenderer>() : segment->Get<MeshRenderer>();
         _renderersProgress.push_back(renderer);
     }
 }
