@@ -34,12 +34,16 @@ public:
 
 private:
     void OnEnable() override { _isAlive = true; }
+    /// Props take hits only in a level, once it is there.
+    void OnStart() override;
+    Sequence WaitForLevel();
     void CollisonOrTriggerFunc(Object& hitter);
     Sequence Remove();
 
     SequenceHandle _removal;
     bool _death = false;
     bool _isAlive = true;
+    bool _isExistLevelController = false;
 };
 
 } // namespace brumvex

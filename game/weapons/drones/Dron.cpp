@@ -190,10 +190,22 @@ void Dron::UpdateTargetPosition()
         _targetPos = _targetToMove->Position();
 }
 
-void Dron::FlyAt(Ref<IActor> target)
+Ref<Object> Dron::ObjectOf(const Ref<IActor>& actor)
 {
-    const auto* component = dynamic_cast<const Component*>(target.Get());
-    _targetToMove = component ? Ref<Object>(component->Owner()) : Ref<Object>();
+    const auto* component = dynamic_cast<const Component*>(actor.Get());
+    return component ? Ref<Object>(component->Owner()) : Ref<Object>();
+}
+
+ActorList Dron::LevelActors()
+{
+    ActorList actors;
+    if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
+        for (const Ref<IActor>& actor : level->GetActors()) {
+            if (actor)
+                actors.push_back(actor.Get());
+        }
+    }
+    return actors;
 }
 
 void Dron::Glide() const

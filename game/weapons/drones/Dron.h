@@ -57,11 +57,16 @@ protected:
 
     /// Sets `_targetPos`.
     virtual void UpdateTargetPosition();
-    void FlyAt(Ref<IActor> target);
+    /// Follows the target in place of its park point.
+    void FlyAt(Ref<IActor> target) { _targetToMove = ObjectOf(target); }
     /// One step straight towards what it follows, in place of the flight.
     void Glide() const;
     /// In a level, or in the test room while its test runs.
     static bool IsOnDuty();
+    /// Everyone in the level; nobody outside one.
+    static ActorList LevelActors();
+    /// The object that stands for the actor; empty for none.
+    static Ref<Object> ObjectOf(const Ref<IActor>& actor);
 
     Ref<Collider> _collider;
     Ref<Object> _playerDronPoint; ///< Where it parks
