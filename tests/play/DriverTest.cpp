@@ -49,7 +49,7 @@ TEST(Driver, ThePointerWorksThePanelAndFailsOnWhatIsHidden)
     Driver& driver = sample.driver;
     driver.Execute("wait 1");
     driver.Execute("click Volume");
-    EXPECT_NEAR(World::Find<Slider>()->value, 0.5f, 0.02f);
+    EXPECT_NEAR(World::FindObject("Volume")->Get<Slider>()->value, 0.5f, 0.02f);
 
     const float top = World::FindObject("Items")->Position().y;
     driver.Execute("drag 900 400 900 250");
@@ -61,7 +61,7 @@ TEST(Driver, ThePointerWorksThePanelAndFailsOnWhatIsHidden)
     driver.Execute("click Open");
     driver.Execute("wait 1");
     driver.Execute("ui");
-    EXPECT_THAT(sample.output.str(), testing::HasSubstr("\"Claim\""));
+    EXPECT_THAT(sample.output.str(), testing::HasSubstr("Buttons/Claim\t\"CLAIM\""));
 }
 
 TEST(Driver, RefusesWhatItDoesNotUnderstand)
