@@ -45,6 +45,8 @@
 #include "game/level/missions/CardKey.h"
 #include "game/level/missions/CheckPoints.h"
 #include "game/level/missions/Heliport.h"
+#include "game/level/objects/Cocoon.h"
+#include "game/level/objects/FarSwitches.h"
 #include "game/level/objects/StageObjects.h"
 #include "game/level/pickups/CollectibleObjects_Level.h"
 #include "game/level/pickups/Collectibles.h"
@@ -69,6 +71,8 @@
 #include "game/vehicles/CarsData.h"
 #include "game/vehicles/drive/AbstractDrive.h"
 #include "game/vehicles/enemies/AlienTurret.h"
+#include "game/vehicles/train/AbstractWagon.h"
+#include "game/vehicles/train/CarBossTrain.h"
 #include "game/vehicles/player/Car_Player_Gadgets.h"
 #include "game/weapons/drones/Dron.h"
 #include "game/weapons/tables/DronsConfig.h"
@@ -374,6 +378,7 @@ void Level_Controller::FindLevelObjects()
     ArrowToTargetSystem = World::Find<ArrowToTarget>();
     CollectibleObjects = World::Find<CollectibleObjects_Level>();
     FinishSystem_ = World::Find<FinishSystem>();
+    disablingRotatorByDistanceSystem = World::Find<DisablingRotatorByDistance>();
     HUD = World::Find<HUD_Facade>();
 }
 
@@ -583,8 +588,15 @@ std::vector<Ref<IActor>> Level_Controller::GetActors() const
             actors.emplace_back(civil.Get());
     }
     if (Enemy_Generator) {
-        for (const Ref<Car_Enemy>& enemy : Enemy_Generator->GetAllEnemies())
+        for (const Ref<Car_Enemy>& enemy : Enemy_Generator->GetAllEnemies()) {
             actors.emplace_back(enemy.Get());
+            if (const Ref<CarBossTrain> train = enemy.As<CarBossTrain>()) {
+                for (const Ref<AbstractWagon>& wagon : train->Wagons()) {
+                    if (wagon)
+                        actors.emplace_back(wagon.Get());
+                }
+            }
+        }
     }
     for (const Ref<IActor>& player : GetAllPlayers())
         actors.push_back(player);
@@ -691,7 +703,10 @@ void Level_Controller::Action_CivilKilledByEnemy(Object& civil)
 {
     if (Enemy_Generator && Enemy_Generator->StopALLgeneration)
         return;
-    Instantiate(Template(GameConstants::Instance().PathToPrefab_Cocoon), civil.Position());
+    const Ref<Car_Civil> car = civil.Get<Car_Civil>();
+    Object& cocoon = Instantiate(Template(GameConstants::Instance().PathToPrefab_Cocoon), civil.Position());
+    if (const Ref<Cocoon> growth = cocoon.Get<Cocoon>(); growth && car)
+        growth->StartTransformToEnemy(car->CocoonTranformToEnemyType);
     Destroy(Ref<Object>(civil));
 }
 
@@ -895,6 +910,9 @@ void Level_Controller::EndGame(bool isWin)
     }
     StartSequence(WindDown(isWin));
 
+    if (disablingRotatorByDistanceSystem)
+        disablingRotatorByDistanceSystem->Disable();
+
     for (const Ref<Rotator>& rotator : World::FindAll<Rotator>(Inactive::Include)) {
         if (rotator->NeedOffAfterFinishGame)
             rotator->SetEnabled(false);
@@ -919,6 +937,11 @@ Sequence Level_Controller::WindDown(bool isWin)
     co_await Frames(kFramesToWindDown - 1);
     if (Enemy_Generator)
         Enemy_Generator->SetEndGame();
+    if (!isWin)
+        co_return;
+    // A cocoon that hatches now would be an enemy after the end.
+    for (const Ref<Cocoon>& cocoon : World::FindAll<Cocoon>())
+        cocoon->DestroyCocoon();
 }
 
 void Level_Controller::OfferAfterLoss()
