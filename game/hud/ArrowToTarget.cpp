@@ -438,23 +438,27 @@ void ArrowToTarget::FindArrowTarget()
     CalcDist();
 }
 
+Ref<Object> ArrowToTarget::Nearest(Vec3 from, const std::vector<Ref<Object>>& candidates, float& distance)
+{
+    // Taken rubies and dead cars stay in the lists, inactive, so the first one is tested like the others.
+    distance = kNoDistance;
+    Ref<Object> nearest;
+    for (const Ref<Object>& candidate : candidates) {
+        if (!candidate || !candidate->IsActive())
+            continue;
+        if (const float between = Distance(from, candidate->Position()); between < distance) {
+            distance = between;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
 void ArrowToTarget::CalcDist()
 {
     const Vec3 from = _arrow->Position();
-    if (!_targets.empty()) {
-        // Taken rubies and dead cars stay in the list, inactive, so the first one is tested like the others.
-        _minDistance = kNoDistance;
-        _target = {};
-        for (const Ref<Object>& candidate : _targets) {
-            if (!candidate || !candidate->IsActive())
-                continue;
-            const float distance = Distance(from, candidate->Position());
-            if (distance < _minDistance) {
-                _minDistance = distance;
-                _target = candidate;
-            }
-        }
-    }
+    if (!_targets.empty())
+        _target = Nearest(from, _targets, _minDistance);
 
     if (_arrowTargetType == TargetType::CheckPoint) {
         if (_target)

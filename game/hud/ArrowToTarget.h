@@ -85,6 +85,10 @@ public:
     /// What it points at, if anything.
     Ref<Object> Target() const { return _target; }
 
+    /// The nearest of the candidates that exist and are active, the first of equals; empty if none is. `distance` is
+    /// its distance, and very large without one.
+    static Ref<Object> Nearest(Vec3 from, const std::vector<Ref<Object>>& candidates, float& distance);
+
 private:
     void OnStart() override;
     void OnFrame() override;
