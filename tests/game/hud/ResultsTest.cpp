@@ -119,7 +119,7 @@ TEST(ResultLootRow, ShowsEachAmountAndCopiesAnItemForEachBoxAndPiece)
     // The copies of the equipment follow their template in the order of the loot, each with its own count.
     const std::vector<std::string> order = fixture.RowOrder();
     const auto at = std::ranges::find(order, "Equipment");
-    ASSERT_LE(std::distance(at, order.end()), 3);
+    ASSERT_GE(std::distance(at, order.end()), 3);
     EXPECT_EQ(at[1], "Equipment");
     EXPECT_EQ(at[2], "Equipment");
     ASSERT_EQ(fixture.row.Copies().size(), 5);
