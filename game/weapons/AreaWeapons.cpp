@@ -18,7 +18,7 @@ void AbstractWeaponActionByBounds::ReloadNow()
     onActive.Raise();
 }
 
-std::vector<Ref<Car>> AbstractWeaponActionByBounds::CheckValidTargets() const
+std::vector<Ref<IActor>> AbstractWeaponActionByBounds::CheckBaseValid() const
 {
     using namespace EntitiesEnurableHandler;
     if (!IsInited()) {
@@ -29,10 +29,18 @@ std::vector<Ref<Car>> AbstractWeaponActionByBounds::CheckValidTargets() const
     if (!_boxBounds)
         return {};
     const Bounds zone = _boxBounds->GlobalWorldBounds();
-    std::vector<Ref<Car>> cars;
+    std::vector<Ref<IActor>> actors;
     for (IActor* actor : _funcGetActors() | FilterIsNull(false) | FilterByActorTypes(targetsTypes) | FilterByActive() |
-                             FilterByDead(false) | FilterByIntersectsPhysicts(zone)) {
-        if (Car* car = dynamic_cast<Car*>(actor))
+                             FilterByDead(false) | FilterByIntersectsPhysicts(zone))
+        actors.emplace_back(actor);
+    return actors;
+}
+
+std::vector<Ref<Car>> AbstractWeaponActionByBounds::CheckValidTargets() const
+{
+    std::vector<Ref<Car>> cars;
+    for (const Ref<IActor>& actor : CheckBaseValid()) {
+        if (Car* car = dynamic_cast<Car*>(actor.Get()))
             cars.emplace_back(car);
     }
     return cars;

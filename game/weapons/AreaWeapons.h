@@ -28,7 +28,9 @@ public:
     bool IsReloaded() const { return _isReloaded; }
     /// Seconds.
     virtual float TimeReload() const = 0;
-    /// The living cars of its types that reach into the box, in the order of its source.
+    /// The living actors of its types that reach into the box, in the order of its source.
+    std::vector<Ref<IActor>> CheckBaseValid() const;
+    /// The cars among them.
     std::vector<Ref<Car>> CheckValidTargets() const;
 
 protected:

@@ -1,16 +1,21 @@
 #include "game/weapons/bombs/SeekingBombs.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/World.h"
 #include "game/core/Game.h"
 #include "game/core/Layers.h"
 #include "game/core/config/GameConstants.h"
 #include "game/level/CivilGenerator.h"
 #include "game/level/EnemyGenerator.h"
 #include "game/level/Level_Controller.h"
+#include "game/level/objects/Cocoon.h"
 #include "game/level/objects/DestructObject.h"
 #include "game/vehicles/Car_Civil.h"
 #include "game/vehicles/Car_Enemy.h"
@@ -63,18 +68,40 @@ void Spider_Bomb::OnEnable()
     }
 }
 
+std::vector<Ref<IActor>> Spider_Bomb::GetEnemies() const
+{
+    std::vector<Ref<IActor>> enemies;
+    if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Enemy_Generator) {
+        for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies())
+            enemies.emplace_back(enemy);
+    }
+    return enemies;
+}
+
+std::vector<Ref<IActor>> Spider_Bomb::GetCivils() const
+{
+    std::vector<Ref<IActor>> civils;
+    if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Civil_Generator) {
+        for (const Ref<Car_Civil>& civil : level->Civil_Generator->GetAllCivils())
+            civils.emplace_back(civil);
+    }
+    return civils;
+}
+
+std::vector<Ref<IActor>> Spider_Bomb::GetCocoons() const
+{
+    std::vector<Ref<IActor>> cocoons;
+    for (const Ref<Cocoon>& cocoon : World::FindAll<Cocoon>())
+        cocoons.emplace_back(cocoon);
+    return cocoons;
+}
+
 void Spider_Bomb::FindTargetInRadius()
 {
-    std::vector<Ref<IActor>> candidates;
+    std::vector<Ref<IActor>> candidates = GetEnemies();
+    std::ranges::move(GetCivils(), std::back_inserter(candidates));
+    std::ranges::move(GetCocoons(), std::back_inserter(candidates));
     if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
-        if (level->Enemy_Generator) {
-            for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies())
-                candidates.emplace_back(enemy);
-        }
-        if (level->Civil_Generator) {
-            for (const Ref<Car_Civil>& civil : level->Civil_Generator->GetAllCivils())
-                candidates.emplace_back(civil);
-        }
         for (const Ref<AlienTurret>& turret : level->AlienTurrets())
             candidates.emplace_back(turret);
     }

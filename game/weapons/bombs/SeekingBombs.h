@@ -25,6 +25,10 @@ public:
     void SetTarget(Ref<IActor> target) { _target = std::move(target); }
     Ref<IActor> Target() const { return _target; }
     void FindTargetInRadius();
+    /// The candidates of a search, in the order that settles ties.
+    std::vector<Ref<IActor>> GetEnemies() const;
+    std::vector<Ref<IActor>> GetCivils() const;
+    std::vector<Ref<IActor>> GetCocoons() const;
 
     void OnCollisionEnter(const Collision& collision) override;
 

@@ -1,0 +1,99 @@
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "game/weapons/OnCollisionDamage.h"
+#include "game/weapons/traps/MovingTraps.h"
+#include "game/weapons/traps/Trap_BuildingDestroyer.h"
+#include "game/weapons/traps/Trap_ExplosionDamage.h"
+#include "tests/game/vehicles/PlaygroundCar.h"
+
+namespace brumvex {
+namespace {
+
+TEST(OnCollisionDamage, ThrowsTheBodyBackAlongTheContactOnBothAxes)
+{
+    struct Case {
+        Vec3 normal;
+        Vec3 thrown; ///< Direction on the ground
+    };
+    TestEngine engine;
+    for (const auto [normal, thrown] :
+         {Case{{0, 0, 1}, {0, 0, -1}}, Case{{0, 0, -1}, {0, 0, 1}}, Case{{1, 0, 0}, {-1, 0, 0}}}) {
+        Object& blade = engine.Spawn("BoxCollider: {}\nOnCollisionDamage: {AddForce: true, ForcePower: 10, YForce: 0}");
+        Object& crate = engine.Spawn("Body: {gravity: false, mass: 1}\nBoxCollider: {}");
+        crate.SetPosition({0, 20, 0});
+        const Collision collision{*blade.Get<Collider>(), *crate.Get<Collider>(), {{kZero, normal}}, kZero};
+        blade.Get<OnCollisionDamage>()->DmgByCollision(collision);
+        engine.RunFrames(2);
+
+        const Vec3 velocity = crate.Get<Body>()->Velocity();
+        EXPECT_GT(glm::dot(Normalized(Vec3{velocity.x, 0, velocity.z}), thrown), 0.99f) << normal.x << normal.z;
+        Destroy(Ref<Object>(blade));
+        Destroy(Ref<Object>(crate));
+    }
+}
+
+TEST(Trap_BuildingDestroyer, KnocksTheSameWayWhereverItStands)
+{
+    TestEngine engine;
+    Object& trap = engine.Spawn(R"(
+        Trap_BuildingDestroyer: {DynamicTranform: Arm, SphereTransform: Arm/Ball, ForcePower: 100, YForce: 50}
+        children: {Arm: {children: {Ball: {position: [0, -3, 0]}}}})");
+    const Trap_BuildingDestroyer& ball = *trap.Get<Trap_BuildingDestroyer>();
+    const Vec3 nearOrigin = ball.KnockVector();
+    trap.SetPosition({400, 0, -300});
+    const Vec3 far = ball.KnockVector();
+
+    EXPECT_NEAR(far.x, nearOrigin.x, 1e-3f);
+    EXPECT_NEAR(far.z, nearOrigin.z, 1e-3f);
+    EXPECT_NEAR(std::abs(nearOrigin.x) + std::abs(nearOrigin.z), 100, 1e-3f);
+    EXPECT_NEAR(far.y, ball.SphereTransform->Position().y + 50, 1e-3f);
+}
+
+TEST(Trap_ExplosionDamage, GoesOffOnceAndNotAgainForLaterBlasts)
+{
+    TestEngine engine;
+    Object& station = engine.Spawn("Trap_ExplosionDamage: {Damage: 100, ContainerToDestroy: Tank}\nchildren: {Tank: {}}");
+    Trap_ExplosionDamage& trap = *station.Get<Trap_ExplosionDamage>();
+    Object& neighbour = engine.Spawn("layer: 20\nBody: {gravity: false, mass: 1}\nSphereCollider: {}");
+    neighbour.SetPosition({2, 0, 0});
+
+    trap.Destruct();
+    EXPECT_TRUE(trap.IsSpent());
+    engine.RunFrames(2);
+    ASSERT_GT(Length(neighbour.Get<Body>()->Velocity()), 0.1f);
+    neighbour.Get<Body>()->SetVelocity(kZero);
+
+    trap.Destruct();
+    engine.RunFrames(2);
+    EXPECT_EQ(neighbour.Get<Body>()->Velocity(), kZero) << "a spent station threw it again";
+}
+
+TEST(Trap_Teeths, HoldsAndLetsGoOfEachCarOnItsOwn)
+{
+    PlaygroundCar playground({0, 0.6f, 40});
+    Object& trap = playground.engine.Spawn(R"(
+        Trap_Teeths: {TimeToShow: 0, TimeToHide: 1, SpeedShowing: 90, SpeedHidding: 90, Damage: 5})");
+    Trap_Teeths& teeth = *trap.Get<Trap_Teeths>();
+    const Ref<Car_Player> first = playground.Add("extends: cars/beetle", {-4, 0.6f, 0});
+    const Ref<Car_Player> second = playground.Add("extends: cars/beetle", {4, 0.6f, 0});
+    playground.engine.RunFrames(2);
+    Collider& volume = *first->Owner().Get<Collider>();
+
+    teeth.OnTriggerEnter_TrapAction(volume, *first, "Damage");
+    playground.engine.Run(0.6f);
+    teeth.OnTriggerEnter_TrapAction(volume, *second, "Damage");
+    EXPECT_EQ(teeth.HeldCount(), 2);
+    EXPECT_TRUE(first->Body_RB->IsKinematic());
+
+    // The first goes 1.25 s after its bite, the second 0.6 s later.
+    playground.engine.Run(0.8f);
+    EXPECT_EQ(teeth.HeldCount(), 1);
+    EXPECT_FALSE(first->Body_RB->IsKinematic());
+    EXPECT_TRUE(second->Body_RB->IsKinematic());
+    playground.engine.Run(0.6f);
+    EXPECT_EQ(teeth.HeldCount(), 0);
+    EXPECT_FALSE(second->Body_RB->IsKinematic());
+}
+
+} // namespace
+} // namespace brumvex
