@@ -52,6 +52,9 @@ public:
     /// Moves the level's loot into the progress, once.
     void ProgressRewardProcess();
 
+    /// Its panels are switched on before the level's start-up begins to use them.
+    int RunOrder() const override { return -60; }
+
 private:
     void OnStart() override;
     void OnFrame() override;
