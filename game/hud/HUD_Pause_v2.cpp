@@ -97,14 +97,10 @@ std::string HUD_Pause_v2::Title(int pack, int level)
 std::string_view HUD_Pause_v2::SchemeLabel(int typeControll)
 {
     switch (typeControll) {
-    case 0:
-        return "brmv";
-    case 1:
-        return "default";
-    case 2:
-        return "joystick";
-    default:
-        return {};
+    case 0: return "brmv";
+    case 1: return "default";
+    case 2: return "joystick";
+    default: return {};
     }
 }
 
@@ -128,9 +124,9 @@ void HUD_Pause_v2::OnDisable()
 
 void HUD_Pause_v2::Init(Action onResume, Action onRetreate, Action onRestart)
 {
-    _onResume = std::move(onResume);
-    _onRetreate = std::move(onRetreate);
-    _onRestart = std::move(onRestart);
+    OnResume = std::move(onResume);
+    OnRetreate = std::move(onRetreate);
+    OnRestart = std::move(onRestart);
     if (SoundMusic)
         SoundMusic->Init();
     if (Controlls)
@@ -192,19 +188,19 @@ void HUD_Pause_v2::ResumePress()
     if (pause_Confirm_Pane)
         pause_Confirm_Pane->Hide();
     Game::SetIsPause(false);
-    CallIfSet(_onResume);
+    CallIfSet(OnResume);
 }
 
 void HUD_Pause_v2::RetreatePress()
 {
     Game::SetIsPause(false);
-    CallIfSet(_onRetreate);
+    CallIfSet(OnRetreate);
 }
 
 void HUD_Pause_v2::RestartPress()
 {
     Game::SetIsPause(false);
-    CallIfSet(_onRestart);
+    CallIfSet(OnRestart);
 }
 
 void HUD_Pause_v2::BackPress()
@@ -266,8 +262,8 @@ void HUD_Pause::OnDisable()
 
 void HUD_Pause::Init(Action onResume, Action onRetreate)
 {
-    _onResume = std::move(onResume);
-    _onRetreate = std::move(onRetreate);
+    OnResume = std::move(onResume);
+    OnRetreate = std::move(onRetreate);
 }
 
 void HUD_Pause::Show()
@@ -287,7 +283,7 @@ void HUD_Pause::Show()
 
 void HUD_Pause::ResumePress()
 {
-    CallIfSet(_onResume);
+    CallIfSet(OnResume);
     Hide();
 }
 
@@ -298,7 +294,7 @@ void HUD_Pause::Hide()
 
 void HUD_Pause::RetreatePress()
 {
-    CallIfSet(_onRetreate);
+    CallIfSet(OnRetreate);
 }
 
 Sequence HUD_Pause::HideSequence()

@@ -77,9 +77,9 @@ private:
     void ShowControlls(bool visible);
     Sequence RefreshAfterOpening();
 
-    Action _onResume;
-    Action _onRetreate;
-    Action _onRestart;
+    Action OnResume;
+    Action OnRetreate;
+    Action OnRestart;
     int _activeControlls = 1;
     SequenceHandle _refresh;
 };
@@ -107,8 +107,8 @@ private:
     void OnDisable() override;
     Sequence HideSequence();
 
-    Action _onResume;
-    Action _onRetreate;
+    Action OnResume;
+    Action OnRetreate;
 };
 
 } // namespace brumvex

@@ -24,7 +24,8 @@ void Fire(const Ref<Animator>& animator, const char* trigger)
 
 void HUD_Shauts::DoubleKill(int count)
 {
-    for (const Ref<Object>& sound : {Text_X2_Sound, Text_X3_Sound, Text_Maniac_Sound}) {
+    for (const Ref<Object>& sound :
+         {Text_X2_Sound, Text_X3_Sound, Text_Maniac_Sound, Text_Savage_Sound, Text_Rampage_Sound}) {
         if (sound)
             sound->SetActive(false);
     }

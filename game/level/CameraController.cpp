@@ -77,11 +77,10 @@ Vec3 CameraController::FollowTurbo()
 {
     const float delta = Time::Delta();
     if (_mode == Mode::Turbo)
-        _turboProgress += delta * SpeedCameraWhileTurbo;
+        SetCurrentTimeDuring(_currentTimeDuring + delta * SpeedCameraWhileTurbo);
     else if (_mode == Mode::Return)
-        _turboProgress -= delta * SpeedCameraWhileReturnDefaultPos;
-    _turboProgress = std::clamp(_turboProgress, 0.0f, 1.0f);
-    const float blend = CurveDistancingStartNitro.Evaluate(_turboProgress);
+        SetCurrentTimeDuring(_currentTimeDuring - delta * SpeedCameraWhileReturnDefaultPos);
+    const float blend = CurveDistancingStartNitro.Evaluate(_currentTimeDuring);
 
     const Vec3 plain = _trackObj->Position() + _dist;
     Vec3 position = plain;
@@ -93,11 +92,20 @@ Vec3 CameraController::FollowTurbo()
     }
     if (UseFOV && blending && Cam)
         Cam->fieldOfView = _defCamFOV + (CamFOV_Turbo - _defCamFOV) * blend;
-    if (UseShakeCamera && _mode == Mode::Turbo) {
-        const float strength = CurveShakeCamera.Evaluate(_turboProgress);
-        position += Shake(Symmetric(ShakeX) * strength, Symmetric(ShakeZ) * strength);
-    }
+    if (UseShakeCamera && _mode == Mode::Turbo)
+        position = ShakeCamera_RetVector(position);
     return position;
+}
+
+Vec3 CameraController::ShakeCamera_RetVector(Vec3 posOffset) const
+{
+    const float strength = CurveShakeCamera.Evaluate(_currentTimeDuring);
+    return posOffset + Shake(Symmetric(ShakeX) * strength, Symmetric(ShakeZ) * strength);
+}
+
+void CameraController::ShakeCamera(float powerShake)
+{
+    Owner().Move(Shake(Symmetric(powerShake), Symmetric(powerShake)));
 }
 
 void CameraController::OnLateFrame()

@@ -30,9 +30,12 @@ public:
     float ShakeZ = 0.2f;
     float SpeedShake = 0.1f; ///< The share of every shake that is applied, 0..1
 
+    bool UseMotion = false;              ///< Scenes set it; the motion blur stays off in a level all the same
+    std::vector<Ref<Camera>> allCameras; ///< The scene's cameras, for the designers
+
     FIELDS(CameraController, CenteringPoint, Cam, FinishAnimator, CurveDistancingStartNitro, SpeedCameraWhileTurbo,
            SpeedCameraWhileReturnDefaultPos, UseFOV, CamFOV_Turbo, UseDistancingCamera, PosDistacingWhileTurbo,
-           UseShakeCamera, CurveShakeCamera, ShakeX, ShakeZ, SpeedShake)
+           UseShakeCamera, CurveShakeCamera, ShakeX, ShakeZ, SpeedShake, UseMotion, allCameras)
 
     void SetStartPosition(const Object& startPoint);
     /// Centres on the car, and follows it and its turbo.
@@ -45,6 +48,14 @@ public:
     void SetFifnishAnim();
     /// Ignored while another shake lasts, or before a car is followed.
     void ShakeCamera(float powerShake, float during);
+    /// One step of a blast's shake, up to `powerShake` units each way, from where the rig stands.
+    void ShakeCamera(float powerShake);
+    /// A position with one step of the turbo's shake added; its height stays.
+    Vec3 ShakeCamera_RetVector(Vec3 posOffset) const;
+
+    /// The turbo's progress, 0..1.
+    float CurrentTimeDuring() const { return _currentTimeDuring; }
+    void SetCurrentTimeDuring(float progress) { _currentTimeDuring = std::clamp(progress, 0.0f, 1.0f); }
 
 private:
     enum class Mode { Idle, Turbo, Return };
@@ -58,7 +69,7 @@ private:
     Vec3 _dist = kZero; ///< From the followed object to the rig
     float _defCamFOV = 60;
     Mode _mode = Mode::Idle;
-    float _turboProgress = 0;
+    float _currentTimeDuring = 0;
     float _shakePower = 0;
     float _shakeTimeLeft = 0;
 };

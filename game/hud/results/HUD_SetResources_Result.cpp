@@ -88,7 +88,7 @@ void ResultsRewardItemEquip::ChangeColorGadget(int tierLevel, int /*IdEquipment*
 
 void HUD_SetResources_Result_RubyAction::OnChengEvent()
 {
-    Action action = std::exchange(_onCheng, {});
+    Action action = std::exchange(OnCheng, {});
     CallIfSet(std::move(action));
 }
 
@@ -163,9 +163,12 @@ Sequence HUD_SetResources_Result::SetResources(LevelLoot loot)
     _rubyCount = _rewardRubies->StartSequence(CountUp(_rewardRubies, 0, loot.Currency(), 0));
     _rewardRubies->Show();
 
-    const std::pair<Ref<ResultRewardItem>, int> amounts[] = {
-        {_rewardAlloys, loot.Alloy()},       {_rewardChems, loot.Chems()},   {_rewardElectronics, loot.Electronics()},
-        {_rewardEnergycell, loot.Energycell()}, {_rewardGoldenKey, loot.GoldKey}, {_rewardSilverKey, loot.SilverKey}};
+    const std::pair<Ref<ResultRewardItem>, int> amounts[] = {{_rewardAlloys, loot.Alloy()},
+                                                             {_rewardChems, loot.Chems()},
+                                                             {_rewardElectronics, loot.Electronics()},
+                                                             {_rewardEnergycell, loot.Energycell()},
+                                                             {_rewardGoldenKey, loot.GoldKey},
+                                                             {_rewardSilverKey, loot.SilverKey}};
     for (const auto& [item, amount] : amounts)
         co_await UpdateData(item, amount, {});
 
@@ -179,7 +182,8 @@ Sequence HUD_SetResources_Result::SetResources(LevelLoot loot)
     }
 
     if (loot.RocketPartOnLevel_Collect_ID != -1 && _rewardRocketPart) {
-        if (const RocketPartsConfig::Part* part = RocketPartsConfig::Instance().GetPart(loot.RocketPartOnLevel_Collect_ID))
+        if (const RocketPartsConfig::Part* part =
+                RocketPartsConfig::Instance().GetPart(loot.RocketPartOnLevel_Collect_ID))
             _rewardRocketPart->UpdateImage(part->Ico);
         co_await UpdateData(_rewardRocketPart, 1, {});
     }
@@ -190,7 +194,8 @@ Sequence HUD_SetResources_Result::SetResources(LevelLoot loot)
         item.Disable();
         co_await UpdateData(item, piece.count, [piece](ResultRewardItem& shown) {
             shown.ChangeColorGadget(piece.idTier, piece.idEquipment, piece.type);
-            if (const AbstractEquipment* design = EquipmentsManager::GetAbstractEquipmentBy(piece.type, piece.idEquipment))
+            if (const AbstractEquipment* design =
+                    EquipmentsManager::GetAbstractEquipmentBy(piece.type, piece.idEquipment))
                 shown.UpdateImage(design->Ico);
         });
         ++index;

@@ -63,12 +63,12 @@ class HUD_SetResources_Result_RubyAction : public Component {
 public:
     METHODS(HUD_SetResources_Result_RubyAction, OnChengEvent)
 
-    void Init(Action onCheng) { _onCheng = std::move(onCheng); }
+    void Init(Action onCheng) { OnCheng = std::move(onCheng); }
     /// Runs the action given last, once.
     void OnChengEvent();
 
 private:
-    Action _onCheng;
+    Action OnCheng;
 };
 
 /// The results' row of loot, whose items appear one after the other and count up.

@@ -23,12 +23,12 @@ void DisablingRotatorByDistance::OnStart()
         _rotatorsList = World::FindAll<Rotator>(Inactive::Include);
         Log("DisablingRotatorByDistance => count rotators: {}", _rotatorsList.size());
     }
-    _movingIterator.clear();
-    const int count = int(_rotatorsList.size());
-    if (count == 0)
+    movingIterator.clear();
+    countList = int(_rotatorsList.size());
+    if (countList == 0)
         return;
-    for (int offset = 0; offset <= count / kBlock * kBlock; offset += kBlock)
-        _movingIterator.push_back(offset);
+    for (int offset = 0; offset <= countList / kBlock * kBlock; offset += kBlock)
+        movingIterator.push_back(offset);
 }
 
 Sequence DisablingRotatorByDistance::FindPlayer()
@@ -43,15 +43,14 @@ Sequence DisablingRotatorByDistance::FindPlayer()
 
 void DisablingRotatorByDistance::OnFrame()
 {
-    const int count = int(_rotatorsList.size());
-    if (!_isActive || !_transformToCheck || count == 0)
+    if (!_isActive || !_transformToCheck || countList == 0)
         return;
     if (_iterator >= kBlock)
         _iterator = 0;
     const Vec3 car = _transformToCheck->Position();
-    for (const int offset : _movingIterator) {
+    for (const int offset : movingIterator) {
         const int index = _iterator + offset;
-        if (index >= count)
+        if (index >= countList)
             continue;
         if (const Ref<Rotator>& spinner = _rotatorsList[index])
             spinner->SetEnabled(Distance(spinner->Position(), car) < distance);

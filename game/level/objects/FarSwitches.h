@@ -26,8 +26,9 @@ private:
 
     static constexpr int kBlock = 60;
 
-    std::vector<int> _movingIterator; ///< Where each block begins
-    int _iterator = 0;                ///< The place inside every block, 0..59
+    std::vector<int> movingIterator; ///< Where each block begins
+    int countList = 0;               ///< Spinners managed, counted on the first frame
+    int _iterator = 0;               ///< The place inside every block, 0..59
     Ref<Object> _transformToCheck;
     bool _isActive = true;
 };
@@ -35,10 +36,11 @@ private:
 /// Lets only the spinners near the player's car spin, looking at all of them in every 21st frame.
 class DinamObject : public Component {
 public:
+    Ref<Object> tranfCar;                 ///< Scenes set it; the car is the level's player all the same
     std::vector<Ref<Rotator>> listPhisic; ///< The active spinners of the scene if left empty
     float distance = 30;                  ///< Units; at most this far they spin
 
-    FIELDS(DinamObject, listPhisic, distance)
+    FIELDS(DinamObject, tranfCar, listPhisic, distance)
 
 private:
     void OnFrame() override;

@@ -19,8 +19,9 @@ TEST(ArrowToTarget, PointsAtTheNearestActiveCandidate)
         Ref<Object> chosen;
     };
     // A taken ruby first in the list is passed over like one further on.
-    for (const auto& [candidates, chosen] : {Case{{nearTaken, far, middle}, middle}, Case{{far, nearTaken}, far},
-                                             Case{{nearTaken}, {}}, Case{{Ref<Object>{}, middle}, middle}, Case{{}, {}}}) {
+    for (const auto& [candidates, chosen] :
+         {Case{{nearTaken, far, middle}, middle}, Case{{far, nearTaken}, far}, Case{{nearTaken}, {}},
+          Case{{Ref<Object>{}, middle}, middle}, Case{{}, {}}}) {
         float distance = 0;
         EXPECT_EQ(ArrowToTarget::Nearest({}, candidates, distance), chosen) << candidates.size();
         if (chosen)

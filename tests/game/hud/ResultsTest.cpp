@@ -87,8 +87,8 @@ TEST(ResultLootRow, WithoutLootShowsOnlyTheRubiesCountingToZero)
     fixture.game.Run(2);
 
     EXPECT_EQ(fixture.Number("Rubies"), "0");
-    for (const char* item : {"Alloys", "Chems", "Electronics", "Cells", "GoldenKeys", "SilverKeys", "Rocket", "Cards",
-                             "Equipment"})
+    for (const char* item :
+         {"Alloys", "Chems", "Electronics", "Cells", "GoldenKeys", "SilverKeys", "Rocket", "Cards", "Equipment"})
         EXPECT_FALSE(fixture.Active(item)) << item;
     EXPECT_EQ(fixture.ActiveBoxes(), 0);
 }
@@ -146,9 +146,8 @@ TEST(ResultLootRow, CountsUpWithoutPassingTheEnd)
         float t;
         int shown;
     };
-    for (const auto [start, end, t, shown] :
-         {Case{0, 10, 0, 0}, Case{0, 10, 0.55f, 5}, Case{0, 10, 1, 10}, Case{0, 10, 3, 10}, Case{20, 100, 0.5f, 60},
-          Case{0, 0, 0.5f, 0}})
+    for (const auto [start, end, t, shown] : {Case{0, 10, 0, 0}, Case{0, 10, 0.55f, 5}, Case{0, 10, 1, 10},
+                                              Case{0, 10, 3, 10}, Case{20, 100, 0.5f, 60}, Case{0, 0, 0.5f, 0}})
         EXPECT_EQ(HUD_SetResources_Result::CountUpValue(start, end, t), shown) << start << " " << end << " " << t;
 }
 

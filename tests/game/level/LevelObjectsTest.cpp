@@ -1,0 +1,231 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/core/Game.h"
+#include "game/level/CameraController.h"
+#include "game/level/Level_Controller.h"
+#include "game/level/cinematics/BossCinematics.h"
+#include "game/level/missions/Cargo.h"
+#include "game/level/objects/DestructObject.h"
+#include "game/level/objects/MoveRightleftObj.h"
+#include "tests/game/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace brumvex {
+namespace {
+
+TEST(CameraController, ABlastShakesTheRigAboutTheFollowedCar)
+{
+    StartedGame game;
+    Object& car = game.Spawn("position: [3, 0, 5]");
+    Object& rig = game.Spawn(R"(
+        CameraController: {Cam: Cam, ShakeX: 1, SpeedShake: 1}
+        children: {Cam: {Camera: {}, MotionBlur: {}}}
+    )");
+    CameraController& camera = *rig.Get<CameraController>();
+    camera.SetTrackObject(Ref<Object>(&car));
+    camera.ShakeCamera(2, 0.5f);
+    // A second blast while the first shakes adds nothing.
+    camera.ShakeCamera(50, 5);
+
+    bool shook = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        car.Move({0.5f, 0, 0});
+        game.RunFrames(1);
+        const Vec3 off = rig.Position() - car.Position();
+        EXPECT_LE(std::abs(off.x), 2.0f) << frame;
+        EXPECT_LE(std::abs(off.z), 2.0f) << frame;
+        EXPECT_FLOAT_EQ(off.y, 0) << frame;
+        shook = shook || Length(off) > 0.01f;
+    }
+    EXPECT_TRUE(shook);
+
+    game.Run(1);
+    EXPECT_LT(Distance(rig.Position(), car.Position()), 1e-4f);
+}
+
+/// Cargo whose flights a test can start.
+struct Crate : Cargo {
+    using Cargo::Deliver;
+    using Cargo::StartMoveToBasket;
+};
+
+Sequence DeliverAndTell(Crate& crate, Ref<Object> target, bool& delivered)
+{
+    co_await crate.Deliver(std::move(target));
+    delivered = true;
+}
+
+struct CrateOnItsWay {
+    StartedGame game;
+    Object& basket = game.Spawn("position: [0, 2, 0]");
+    Object& goal = game.Spawn("position: [8, 0, 0]");
+    Object& object = game.Spawn("position: [4, 0, 4]");
+    Crate& crate = object.Add<Crate>();
+    bool delivered = false;
+
+    CrateOnItsWay()
+    {
+        crate.StartMoveToBasket(Ref<Object>(&basket));
+        game.RunFrames(2);
+        crate.StartSequence(DeliverAndTell(crate, Ref<Object>(&goal), delivered));
+    }
+};
+
+TEST(Cargo, AHandOverWaitsForTheFlightIntoTheBasket)
+{
+    CrateOnItsWay fixture;
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(fixture.object.Parent());
+
+    // Half way to the basket the hand-over has not begun.
+    fixture.game.Run(0.6f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_LT(Distance(fixture.object.Position(), fixture.basket.Position()), 4);
+    EXPECT_GT(Distance(fixture.object.Position(), fixture.goal.Position()), 4);
+    ASSERT_TRUE(fixture.game.RunUntil([&] { return fixture.delivered; }, 10));
+    EXPECT_EQ(fixture.object.Parent(), Ref<Object>(&fixture.goal));
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+TEST(Cargo, TheSlowMotionHoldsStillInThePause)
+{
+    CrateOnItsWay fixture;
+    ASSERT_TRUE(fixture.game.RunUntil([] { return Time::Scale() < 0.5f; }, 5));
+
+    Game::SetIsPause(true);
+    const float paused = Time::Scale();
+    fixture.game.Run(3);
+    EXPECT_FLOAT_EQ(Time::Scale(), paused);
+    EXPECT_FALSE(fixture.delivered);
+
+    Game::SetIsPause(false);
+    ASSERT_TRUE(fixture.game.RunUntil([&] { return fixture.delivered; }, 10));
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+TEST(DestructObject, BreaksIntoItsPartsAlsoBeforeItsFirstFrame)
+{
+    StartedGame game;
+    const Ref<Object> prop(&game.Spawn(R"(
+        active: false
+        DestructObject: {Parts: [Scraps/Lid, Scraps/Side], IsDestructOnEnable: true}
+        children: {Scraps: {active: false, children: {Lid: {}, Side: {}}}}
+    )"));
+    const Ref<Object> lid = prop->FindDescendant("Scraps/Lid");
+    prop->SetActive(true);
+    game.RunFrames(2);
+
+    ASSERT_TRUE(lid);
+    EXPECT_TRUE(lid->IsActive());
+    EXPECT_FALSE(lid->Parent());
+}
+
+TEST(DestructObject, WithoutPartsItIsGoneAllTheSame)
+{
+    StartedGame game;
+    const Ref<Object> prop(&game.Spawn("DestructObject: {}"));
+    prop->Get<DestructObject>()->Destruct();
+    game.RunFrames(2);
+    EXPECT_FALSE(prop);
+    game.TakeErrors();
+}
+
+constexpr const char* kSlidingBox = R"(
+    MoveRightleftObj: {mainMeshGO: Box, collider: ., maxHP: 10, scraps: [Scraps/A]}
+    BoxCollider: {size: [1, 1, 1]}
+    children:
+      Box: {}
+      Scraps: {active: false, children: {A: {Body: {}, SphereCollider: {radius: 0.2}}}}
+)";
+
+TEST(MoveRightleftObj, BreaksOnceAndReInitMakesItWholeForGood)
+{
+    StartedGame game;
+    Object& object = game.Spawn(kSlidingBox);
+    MoveRightleftObj& box = *object.Get<MoveRightleftObj>();
+    int deaths = 0;
+    box.ReInit([&] { ++deaths; });
+
+    box.GetDmg(20);
+    game.Run(4);
+    // The scraps are hit too: a second break must not start a second switch-off.
+    box.GetDmg(20);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(box.IsDeath());
+
+    box.ReInit([&] { ++deaths; });
+    EXPECT_FALSE(box.IsDeath());
+    EXPECT_FALSE(box.GetDustructedStatus());
+    EXPECT_TRUE(object.FindDescendant("Box")->IsActiveSelf());
+    game.Run(12);
+    EXPECT_TRUE(object.IsActive());
+
+    box.GetDmg(20);
+    EXPECT_EQ(deaths, 2);
+    game.Run(11);
+    EXPECT_FALSE(object.IsActiveSelf());
+}
+
+/// Counts the copies ever made of it, also those that never came to life.
+struct Leftover : Component {
+    inline static int made = 0;
+    Leftover() { ++made; }
+};
+
+} // namespace
+REGISTER_COMPONENT(Leftover)
+namespace {
+
+TEST(GenerateOnDisable, LeavesACopyInPlayButNotWhenTheSceneUnloads)
+{
+    Leftover::made = 0;
+    StartedGame game;
+    game.WriteContent("templates/leftover.yaml", "Leftover: {}");
+    game.WriteContent("scenes/yard.yaml", R"(
+        children:
+          Gate: {GenerateOnDisable: {InstanceToGnt: leftover}}
+          Fence: {GenerateOnDisable: {InstanceToGnt: leftover}}
+    )");
+    game.WriteContent("scenes/empty.yaml", "children: {}");
+    game.LoadScene("yard");
+    World::FindObject("Gate")->SetActive(false);
+    const int inPlay = Leftover::made;
+    EXPECT_GT(inPlay, 0);
+
+    game.LoadScene("empty");
+    game.RunFrames(2);
+    EXPECT_EQ(Leftover::made, inPlay);
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(CinematicBoss, ASkippedShotGivesTheLevelItsListenerBack)
+{
+    StartedGame game;
+    game.Spawn("PlayerStartPoint: {}");
+    Object& level = game.Spawn(R"(
+        Level_Controller: {enabled: false, studioListener: Car/Ears}
+        children: {Car: {children: {Ears: {SoundListener: {}}}}}
+    )");
+    Object& shot = game.Spawn(R"(
+        Cinematic_Boss_Defeat: {cameraCinematic: Camera}
+        children: {Camera: {Camera: {}}}
+    )");
+    const Ref<Object> ears = level.FindDescendant("Car/Ears");
+    shot.Get<Cinematic_Boss_Defeat>()->Activate();
+    ASSERT_TRUE(ears->IsInside(shot));
+
+    DestroyNow(shot);
+    ASSERT_TRUE(ears);
+    EXPECT_EQ(ears->Parent(), level.FindDescendant("Car"));
+}
+
+} // namespace
+} // namespace brumvex
