@@ -65,8 +65,10 @@ void Car::OnStart()
     }
     if (Trails_V2)
         Trails_V2->Init(this, SkidSettings{Trail_Angle, Trail_EndTime, Trail_MinSpeed});
-    if (EatTrigger)
-        EatTrigger->Init(this);
+    if (EatTrigger) {
+        EatTrigger->Init([this](IActor& actor) { EatAction(actor); }, EatAnimator, TurboBite, _currentActorType,
+                         [this] { return _funcGetActors ? _funcGetActors() : ActorList(); });
+    }
     _abstractDrive->Run();
 }
 
@@ -127,7 +129,7 @@ void Car::OnDisable()
 void Car::Init(DeathCallback onDeath, ActorSource funcGetActors)
 {
     _isInited = true;
-    _onDeath = std::move(onDeath);
+    OnDeath = std::move(onDeath);
     _funcGetActors = std::move(funcGetActors);
     _isDeath = false;
     _isActive = true;
@@ -269,15 +271,15 @@ void Car::OnStep()
 
     _abstractDrive->LogicEveryFrame();
     Turn();
-    const float speed = SquaredSpeed();
-    if (CanGo && _onGround && !goBack && speed < currentMaxSpeed * _multiplyDeceleration)
+    currentSpeed = SquaredSpeed();
+    if (CanGo && _onGround && !goBack && currentSpeed < currentMaxSpeed * _multiplyDeceleration)
         PushForward(SpeedAcseleration * _multiplyDeceleration);
     if (WheelsArt)
-        WheelsArt->SetRotate(speed / MaxSpeed, goBack);
+        WheelsArt->SetRotate(currentSpeed / MaxSpeed, goBack);
     if (StabilizeRotate)
         StabilizeRoll();
     if (WheelTurn_ON)
-        SteerWheels(speed / MaxSpeed);
+        SteerWheels(currentSpeed / MaxSpeed);
     LastVelociti = Body_RB ? Body_RB->Velocity() : kZero;
     LastMagnitude = glm::dot(LastVelociti, LastVelociti);
 }

@@ -33,7 +33,8 @@ public:
     using DamageType = brumvex::DamageType;
     using DeathCallback = std::function<void(Car&)>;
 
-    Event<> onDead; ///< Raised first when it dies
+    Event<> onDead;       ///< Raised first when it dies
+    DeathCallback OnDeath; ///< The owner's; called once, at its death, and then dropped
 
     // Its parts. All but the body may be absent.
     Ref<Body> Body_RB;
@@ -232,6 +233,7 @@ protected:
     bool turnLeft = false;
     bool turnRight = false;
     bool goBack = false;
+    float currentSpeed = 0; ///< Squared, as measured in this step
     float currentMaxSpeed = 10;
     float turn_SmoothCounter = 0; ///< How far it has eased into the turn, 0..1
 
@@ -261,7 +263,6 @@ private:
     Ref<Collider> _physicCollider;
     float _radiusCarBody = 0.5f;
 
-    DeathCallback _onDeath;
     ActorSource _funcGetActors;
     std::unique_ptr<AbstractDrive> _abstractDrive;
     std::optional<int> _layerOnInit;

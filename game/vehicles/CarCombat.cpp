@@ -328,7 +328,7 @@ void Car::DeathFunctional()
     _isDeath = true;
     Disarm();
     StopPlayingBiteScraps();
-    if (DeathCallback onDeath = std::exchange(_onDeath, {}))
+    if (DeathCallback onDeath = std::exchange(OnDeath, {}))
         onDeath(*this);
     EndEffects();
     if (Scraps_Container)

@@ -152,6 +152,7 @@ void Car_Player::SetSoundListener(Ref<SoundListener> listener)
 void Car_Player::GUI_SetListeners(std::function<void(float, float)> /*hp*/, std::function<void(float)> turbo,
                                   std::function<void(int)> bomb)
 {
+    OnGetDmg = [this](float maxHP, float curHP) { GetDmgForBar(maxHP, curHP); };
     OnTurboCheng = std::move(turbo);
     OnBombCheng = std::move(bomb);
 }
@@ -191,8 +192,14 @@ void Car_Player::ReInitGUI()
 
 void Car_Player::ShowHealth()
 {
+    if (OnGetDmg)
+        OnGetDmg(HP_StartPoints, HP_CurrentPoints);
+}
+
+void Car_Player::GetDmgForBar(float maxHP, float curHP) const
+{
     if (hpBar)
-        hpBar->GetDmgForBar(HP_StartPoints, HP_CurrentPoints);
+        hpBar->GetDmgForBar(maxHP, curHP);
 }
 
 void Car_Player::ShowTurbo()
@@ -323,6 +330,18 @@ void Car_Player::ReadTurnControls()
         turnLeft = _pressedLeft;
         turnRight = _pressedRight;
     }
+    if (_pressedLeft || _pressedRight)
+        _stabilizeOutDrift_Counter = -1;
+}
+
+void Car_Player::TurnsLogicMAC()
+{
+    if (!OnGround() || _lockTurns)
+        return;
+    _pressedLeft = HeldLeft() || _guiLeftPress;
+    _pressedRight = HeldRight() || _guiRightPress;
+    turnLeft = _pressedLeft;
+    turnRight = _pressedRight;
     if (_pressedLeft || _pressedRight)
         _stabilizeOutDrift_Counter = -1;
 }
@@ -572,8 +591,8 @@ void Car_Player::DeathFunctional()
     Log("CarPlayer => DeathFunctional");
     Car::DeathFunctional();
     HP_CurrentPoints = 0;
-    if (hpBar)
-        hpBar->GetDmgForBar(HP_StartPoints, 0);
+    if (OnGetDmg)
+        OnGetDmg(HP_StartPoints, 0);
     CanGo = false;
     if (TurboBite && TurboBite->IsBiting())
         TurboBite->BiteEnemy();

@@ -102,6 +102,8 @@ public:
     void SetEndGame() override;
     /// Whose cars it slows when they are just ahead.
     void SetEnemyGenerator(Ref<EnemyGenerator> generator) { _enemyGenerator = std::move(generator); }
+    /// The player's car always steers by its controls.
+    void DisableCanTurns() {}
     /// Hangs the listener's object on the car.
     void SetSoundListener(Ref<SoundListener> listener);
     /// Bombs and turbo are not used up.
@@ -121,6 +123,8 @@ public:
     bool IsGuiTurboPressed() const { return _guiTurboPress; }
     void SetUnPressAllControlls();
     void SetLockOnTurns(bool locked) { _lockTurns = locked; }
+    /// Reads the turn controls into plain turn requests, without the spin and the reversing.
+    void TurnsLogicMAC();
     void Set_CanBomb(bool canBomb) { _canBomb = canBomb; }
     void SetHP_TutboBars_Enabled(bool enabled);
     void SetBombsCounter_Enabled(bool enabled);
@@ -185,10 +189,13 @@ private:
     Sequence ReloadBomb();
     void ShowBombs();
     void ShowHealth();
+    void GetDmgForBar(float maxHP, float curHP) const;
 
     void DestroyRams();
     Sequence DestroyRamsLater();
 
+    /// Full and current health. Always its own bar: the HUD shows no health.
+    std::function<void(float, float)> OnGetDmg = [this](float maxHP, float curHP) { GetDmgForBar(maxHP, curHP); };
     std::function<void(float)> OnTurboCheng;
     std::function<void(int)> OnBombCheng;
     Ref<EnemyGenerator> _enemyGenerator;

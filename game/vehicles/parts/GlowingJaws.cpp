@@ -130,6 +130,8 @@ Sequence GlowingJaws::Glow()
     OnFaded();
     if (BiteAnimator)
         BiteAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
+    if (ReloadSeconds() > 0)
+        co_await Seconds(ReloadSeconds());
 }
 
 Sequence GlowingJaws::RestoreLight()

@@ -38,6 +38,8 @@ protected:
 
     /// Closes them with a bite.
     void Snap();
+    /// How long a sequence goes on once the jaws have faded.
+    virtual float ReloadSeconds() const { return 0; }
     virtual void OnOpenFrame() {}
     virtual void OnFaded() {}
 

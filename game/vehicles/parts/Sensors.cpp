@@ -6,7 +6,6 @@
 #include "game/core/Layers.h"
 #include "game/core/config/GameConstants.h"
 #include "game/level/Level_Controller.h"
-#include "game/vehicles/Car.h"
 #include "game/vehicles/EntitiesEnurableHandler.h"
 #include "game/vehicles/player/Car_Player_TurboBite.h"
 
@@ -119,22 +118,25 @@ bool IsEnemySide(ActorType type)
 
 } // namespace
 
-void Car_EatTrigger::Init(Ref<Car> owner)
+void Car_EatTrigger::Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Player_TurboBite> turboBite,
+                          ActorType owner, ActorSource actors)
 {
-    _owner = std::move(owner);
+    onEat = std::move(eat);
+    eatAnimator = std::move(animator);
+    _turboBite = std::move(turboBite);
+    _currentActorType = owner;
+    _actors = std::move(actors);
     _active = true;
 }
 
 void Car_EatTrigger::OnTriggerStay(Collider& other)
 {
-    if (!_active || !_owner)
+    if (!_active || !onEat)
         return;
     const int instanceId = other.Owner().Id();
-    // The owner's actor source is the level's.
-    const ActorSource& source = _owner->FuncGetActors();
     std::vector<Ref<IActor>> actors;
-    if (source) {
-        for (IActor* actor : source())
+    if (ActorList list = _actors ? _actors() : ActorList(); !list.empty()) {
+        for (IActor* actor : list)
             actors.emplace_back(actor);
     } else if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
         actors = level->GetActors();
@@ -142,23 +144,23 @@ void Car_EatTrigger::OnTriggerStay(Collider& other)
 
     const Ref<IActor> actor = EntitiesEnurableHandler::TryFindByInstanceId(actors, instanceId);
     if (!actor) {
-        if (_owner->TurboBite && other.Layer() == Layers::kWall)
-            _owner->TurboBite->BiteEnemy();
+        if (_turboBite && other.Layer() == Layers::kWall)
+            _turboBite->BiteEnemy();
         return;
     }
-    const bool eats = !(IsEnemySide(_owner->CurrentActorType()) && IsEnemySide(actor->CurrentActorType()));
+    const bool eats = !(IsEnemySide(_currentActorType) && IsEnemySide(actor->CurrentActorType()));
     if (eats)
-        _owner->EatAction(*actor);
+        onEat(*actor);
     SetAnim(eats);
 }
 
 void Car_EatTrigger::SetAnim(bool eating)
 {
-    if (_eatingAnim || !_owner || !_owner->EatAnimator)
+    if (_eatingAnim || !eatAnimator)
         return;
     if (eating)
         StartSequence(Chew());
-    _owner->EatAnimator->SetBool(GameConstants::AnimatorParam_IsAttack, eating);
+    eatAnimator->SetBool(GameConstants::AnimatorParam_IsAttack, eating);
 }
 
 Sequence Car_EatTrigger::Chew()

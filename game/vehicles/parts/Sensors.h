@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/vehicles/IActor.h"
 
 // The trigger volumes through which a car feels its surroundings.
 
 namespace brumvex {
 
-class Car;
+class Animator;
+class Car_Player_TurboBite;
 
 /// Under a car: tells it whether it stands on the ground or on an enemy, and when it has touched neither for too long.
 class Car_OnGroundTrigger : public Component {
@@ -47,8 +49,14 @@ private:
 /// A car's jaws: they bite every actor inside them in every physics step, except that enemies spare each other.
 class Car_EatTrigger : public Component {
 public:
-    /// Switches it on, too.
-    void Init(Ref<Car> owner);
+    using EatCallback = std::function<void(IActor&)>;
+
+    EatCallback onEat;          ///< The owner's bite
+    Ref<Animator> eatAnimator;  ///< Chews on "is_ATTACK"
+
+    /// Switches it on, too. `actors` are where it looks for what it touches.
+    void Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Player_TurboBite> turboBite, ActorType owner,
+              ActorSource actors);
     void Activate(bool active) { _active = active; }
     bool IsActivated() const { return _active; }
 
@@ -60,7 +68,9 @@ private:
     Sequence Chew();
     void SetAnim(bool eating);
 
-    Ref<Car> _owner;
+    Ref<Car_Player_TurboBite> _turboBite;
+    ActorType _currentActorType = ActorType::Player;
+    ActorSource _actors;
     bool _active = false;
     bool _eatingAnim = false;
 };

@@ -10,13 +10,6 @@ namespace brumvex {
 REGISTER_COMPONENT(Car_WheelsArt_Controller)
 REGISTER_COMPONENT(RotateWheelsByDirection)
 
-namespace {
-
-/// The first two wheels are the steered ones.
-constexpr std::size_t kSteeredWheels = 2;
-
-} // namespace
-
 void Car_WheelsArt_Controller::OnStart()
 {
     if (!Chassy_Garage_Obj)
@@ -36,14 +29,19 @@ void Car_WheelsArt_Controller::OnStart()
         Chassy_Game_OffsetTexture->SetPercent(0);
 }
 
+std::array<const Ref<Object>*, 8> Car_WheelsArt_Controller::AllWheels() const
+{
+    return {&Wheel1, &Wheel2, &Wheel3, &Wheel4, &Wheel5, &Wheel6, &Wheel7, &Wheel8};
+}
+
 void Car_WheelsArt_Controller::SetRotate(float speed, bool goBack)
 {
     const float roll = goBack ? -speed : speed;
     if (_isChassyGo && Chassy_Game_OffsetTexture)
         Chassy_Game_OffsetTexture->SetPercent(roll);
-    for (const Ref<Object>& wheel : Wheels) {
-        if (wheel)
-            wheel->Rotate({roll * SpeedMultiplier, 0, 0});
+    for (const Ref<Object>* wheel : AllWheels()) {
+        if (*wheel)
+            (*wheel)->Rotate({roll * SpeedMultiplier, 0, 0});
     }
 }
 
@@ -63,9 +61,9 @@ void Car_WheelsArt_Controller::OnFrame()
     if (!_targetTurnAngle)
         return;
     _curTurnY = GameFuncs::ChangeValToByStep(_curTurnY, *_targetTurnAngle, speedRotateTurn * Time::Delta());
-    for (std::size_t i = 0; i < std::min(kSteeredWheels, Wheels.size()); ++i) {
-        if (Wheels[i])
-            Wheels[i]->SetLocalEulerAngles({Wheels[i]->LocalEulerAngles().x, _curTurnY, 0});
+    for (const Ref<Object>& wheel : {Wheel1, Wheel2}) {
+        if (wheel)
+            wheel->SetLocalEulerAngles({wheel->LocalEulerAngles().x, _curTurnY, 0});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <optional>
 
 namespace brumvex {
@@ -11,7 +12,8 @@ class OffsetTexture;
 /// Rolls a car's wheels, steers the first two on request, and runs its tracks if it has any.
 class Car_WheelsArt_Controller : public Component {
 public:
-    std::vector<Ref<Object>> Wheels;
+    // Any may be absent. The first two are the steered ones.
+    Ref<Object> Wheel1, Wheel2, Wheel3, Wheel4, Wheel5, Wheel6, Wheel7, Wheel8;
     float SpeedMultiplier = 7; ///< Degrees of roll for each unit given to `SetRotate`
     float speedRotateTurn = 1; ///< Degrees/s of steering
     bool invertTurn = false;
@@ -21,7 +23,7 @@ public:
     Ref<Object> Chassy_Game_Obj;
     Ref<OffsetTexture> Chassy_Game_OffsetTexture;
 
-    FIELDS(Car_WheelsArt_Controller, Wheels, SpeedMultiplier, speedRotateTurn, invertTurn, Chassy_Garage_Obj,
+    FIELDS(Car_WheelsArt_Controller, Wheel1, Wheel2, Wheel3, Wheel4, Wheel5, Wheel6, Wheel7, Wheel8, SpeedMultiplier, speedRotateTurn, invertTurn, Chassy_Garage_Obj,
            Chassy_Game_Obj, Chassy_Game_OffsetTexture)
 
     /// Rolls on by one step.
@@ -32,6 +34,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    std::array<const Ref<Object>*, 8> AllWheels() const;
 
     std::optional<float> _targetTurnAngle;
     float _curTurnY = 0;

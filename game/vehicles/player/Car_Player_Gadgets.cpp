@@ -55,13 +55,7 @@ void Car_Player_Gadgets::Refit(ConnectorClass& connector, const EquipmentSlot& s
     if (!connector.Connector)
         return;
     const bool pending = connector.change.IsRunning();
-    if (!slot.IsBusy()) {
-        if (connector.IsBusy() && !pending)
-            connector.change = StartSequence(DestroyGadget(&connector));
-        return;
-    }
-    const int id = slot.EquipmentData.id;
-    const int tier = slot.EquipmentData.tier;
+    const int id = slot.IsBusy() ? slot.EquipmentData.id : ConnectorClass::UNDEFINE_ID;
     if (connector.IsBusy() && connector.Gadget_ID == id) {
         // It was about to go: it stays, and shows again.
         if (pending) {
@@ -71,11 +65,23 @@ void Car_Player_Gadgets::Refit(ConnectorClass& connector, const EquipmentSlot& s
         }
         return;
     }
+    if (pending && connector.changeTo == id)
+        return;
+
     connector.change.Stop();
-    if (connector.IsBusy())
-        connector.change = StartSequence(Swap(&connector, id, tier));
-    else
-        Fit(connector, id, tier);
+    connector.changeTo = id;
+    if (!connector.IsBusy()) {
+        if (slot.IsBusy())
+            Fit(connector, id, slot.EquipmentData.tier);
+        return;
+    }
+    Action afterwards;
+    if (slot.IsBusy()) {
+        afterwards = [this, &connector, id, tier = slot.EquipmentData.tier] {
+            connector.change = StartSequence(FitLater(&connector, id, tier));
+        };
+    }
+    connector.change = StartSequence(DestroyGadget(&connector, std::move(afterwards)));
 }
 
 void Car_Player_Gadgets::Fit(ConnectorClass& connector, int id, int tier)
@@ -86,7 +92,7 @@ void Car_Player_Gadgets::Fit(ConnectorClass& connector, int id, int tier)
         car_Powershield = dynamic_cast<Car_Powershield*>(gadget.Get());
 }
 
-Sequence Car_Player_Gadgets::DestroyGadget(ConnectorClass* connector)
+Sequence Car_Player_Gadgets::DestroyGadget(ConnectorClass* connector, Action actionAfterDestroy)
 {
     if (connector->Gadget)
         connector->Gadget->Show(false);
@@ -95,11 +101,12 @@ Sequence Car_Player_Gadgets::DestroyGadget(ConnectorClass* connector)
         car_Powershield = {};
     DestroyChildren(*connector->Connector);
     connector->Gadget_ID = ConnectorClass::UNDEFINE_ID;
+    if (actionAfterDestroy)
+        actionAfterDestroy();
 }
 
-Sequence Car_Player_Gadgets::Swap(ConnectorClass* connector, int id, int tier)
+Sequence Car_Player_Gadgets::FitLater(ConnectorClass* connector, int id, int tier)
 {
-    co_await DestroyGadget(connector);
     co_await Seconds(kSecondsToSwap - kSecondsToDestroy);
     Fit(*connector, id, tier);
 }

@@ -18,7 +18,8 @@ public:
         Ref<Object> Connector;
         int Gadget_ID = UNDEFINE_ID;
         Ref<Car_Gadget> Gadget;
-        SequenceHandle change; ///< A removal or a swap under way
+        SequenceHandle change;     ///< A removal or a swap under way,
+        int changeTo = UNDEFINE_ID; ///< and the gadget that it ends with
 
         FIELDS(ConnectorClass, Slot_ID, Connector)
 
@@ -45,8 +46,9 @@ private:
 
     void Refit(ConnectorClass& connector, const EquipmentSlot& slot);
     void Fit(ConnectorClass& connector, int id, int tier);
-    Sequence DestroyGadget(ConnectorClass* connector);
-    Sequence Swap(ConnectorClass* connector, int id, int tier);
+    /// Folds it away, and takes it off a second later.
+    Sequence DestroyGadget(ConnectorClass* connector, Action actionAfterDestroy);
+    Sequence FitLater(ConnectorClass* connector, int id, int tier);
     int CountPulledObjects() const;
     Sequence SoundMagnets();
 
