@@ -33,7 +33,7 @@ public:
     using DamageType = brumvex::DamageType;
     using DeathCallback = std::function<void(Car&)>;
 
-    Event<> onDead;       ///< Raised first when it dies
+    Event<> onDead;        ///< Raised first when it dies
     DeathCallback OnDeath; ///< The owner's; called once, at its death, and then dropped
 
     // Its parts. All but the body may be absent.

@@ -118,8 +118,8 @@ bool IsEnemySide(ActorType type)
 
 } // namespace
 
-void Car_EatTrigger::Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Player_TurboBite> turboBite,
-                          ActorType owner, ActorSource actors)
+void Car_EatTrigger::Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Player_TurboBite> turboBite, ActorType owner,
+                          ActorSource actors)
 {
     onEat = std::move(eat);
     eatAnimator = std::move(animator);

@@ -51,8 +51,8 @@ class Car_EatTrigger : public Component {
 public:
     using EatCallback = std::function<void(IActor&)>;
 
-    EatCallback onEat;          ///< The owner's bite
-    Ref<Animator> eatAnimator;  ///< Chews on "is_ATTACK"
+    EatCallback onEat;         ///< The owner's bite
+    Ref<Animator> eatAnimator; ///< Chews on "is_ATTACK"
 
     /// Switches it on, too. `actors` are where it looks for what it touches.
     void Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Player_TurboBite> turboBite, ActorType owner,

@@ -23,8 +23,8 @@ public:
     Ref<Object> Chassy_Game_Obj;
     Ref<OffsetTexture> Chassy_Game_OffsetTexture;
 
-    FIELDS(Car_WheelsArt_Controller, Wheel1, Wheel2, Wheel3, Wheel4, Wheel5, Wheel6, Wheel7, Wheel8, SpeedMultiplier, speedRotateTurn, invertTurn, Chassy_Garage_Obj,
-           Chassy_Game_Obj, Chassy_Game_OffsetTexture)
+    FIELDS(Car_WheelsArt_Controller, Wheel1, Wheel2, Wheel3, Wheel4, Wheel5, Wheel6, Wheel7, Wheel8, SpeedMultiplier,
+           speedRotateTurn, invertTurn, Chassy_Garage_Obj, Chassy_Game_Obj, Chassy_Game_OffsetTexture)
 
     /// Rolls on by one step.
     void SetRotate(float speed, bool goBack);

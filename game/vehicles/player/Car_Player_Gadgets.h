@@ -18,7 +18,7 @@ public:
         Ref<Object> Connector;
         int Gadget_ID = UNDEFINE_ID;
         Ref<Car_Gadget> Gadget;
-        SequenceHandle change;     ///< A removal or a swap under way,
+        SequenceHandle change;      ///< A removal or a swap under way,
         int changeTo = UNDEFINE_ID; ///< and the gadget that it ends with
 
         FIELDS(ConnectorClass, Slot_ID, Connector)

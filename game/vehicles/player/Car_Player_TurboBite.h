@@ -13,14 +13,14 @@ public:
     Ref<Object> JawTop_Transform; ///< The two jaws that swell
     Ref<Object> JawBot_Transform;
     Ref<Object> ExplosionPoint;
-    float ReloadTime = 2; ///< Seconds that a bite's sequence lasts after the jaws have faded
+    float ReloadTime = 2;                  ///< Seconds that a bite's sequence lasts after the jaws have faded
     float TurboPush_EnemyMultiplier = 500; ///< The blast's force for each unit of a car's mass
     float TurboPush_Radius = 10;
     float StartMultiplier = 100;         ///< The blast is worth this many ordinary bites,
     float AddMultiplier_PerFrame = 0.5f; ///< and so many more for each frame that the jaws were open
 
-    FIELDS(Car_Player_TurboBite, JawTop_Transform, JawBot_Transform, ExplosionPoint, ReloadTime, TurboPush_EnemyMultiplier, TurboPush_Radius, StartMultiplier,
-           AddMultiplier_PerFrame)
+    FIELDS(Car_Player_TurboBite, JawTop_Transform, JawBot_Transform, ExplosionPoint, ReloadTime,
+           TurboPush_EnemyMultiplier, TurboPush_Radius, StartMultiplier, AddMultiplier_PerFrame)
 
     void Init(Ref<Car> car) { _player = std::move(car); }
     void Show() override;

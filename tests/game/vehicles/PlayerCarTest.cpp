@@ -1,0 +1,212 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/sound/Sound.h"
+#include "game/garage/PlayerModel.h"
+#include "game/vehicles/CarParts.h"
+#include "game/vehicles/parts/Car_OnCar_Effect.h"
+#include "game/weapons/bombs/Bomb.h"
+#include "tests/game/vehicles/PlaygroundCar.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace brumvex {
+namespace {
+
+EquipmentSlot Slot(EquipmentType type, int id = EquipmentSlot::UNDEFINED_ID, int slotId = 0)
+{
+    EquipmentSlot slot(slotId, type);
+    slot.EquipmentData.id = id;
+    return slot;
+}
+
+TEST(PlayerBombs, WithoutABombFittedTheControlIsRefusedAsWithNoneLeft)
+{
+    // A car with no bomb slot, no free drone point and no roof: fitting skips what it cannot fit.
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    car.DronPoints.clear();
+    car.TopGunPlatform = {};
+    BasePlayerModel model;
+    model.AddSlot(Slot(EquipmentType::Drone, 1));
+    model.AddSlot(Slot(EquipmentType::Turret, 1));
+    car.ReinitEquipments(model);
+    EXPECT_FALSE(car.IsEquippedBomb());
+    EXPECT_FALSE(car.BobmIco->Owner().IsActiveSelf());
+
+    // An empty bomb slot is the same.
+    model.AddSlot(Slot(EquipmentType::Bomb));
+    car.ReInitBombs(std::as_const(model).GetSlotsBy(EquipmentType::Bomb));
+    car.CollectObject(CollectibleType::Bomb, 3);
+    EXPECT_EQ(car.Bomb_Count, 10) << "no bombs are picked up";
+
+    std::vector<std::string> sounds;
+    Sound::EventStarted().Add(nullptr, [&](const std::string& path) { sounds.push_back(path); });
+    for (int press = 0; press < 3; ++press) {
+        PlaygroundCar::Press(Key::Space);
+        scene.engine.RunFrames(2);
+        PlaygroundCar::Press(Key::Space, false);
+        scene.engine.Run(1.2f);
+    }
+    Sound::EventStarted().RemoveAll(nullptr);
+    EXPECT_EQ(car.Bomb_Count, 10);
+    EXPECT_TRUE(World::FindAll<Bomb>().empty());
+    EXPECT_EQ(std::ranges::count(sounds, "event:/Actors/Player/Mechanics/bomb_deploy_01_denided"), 3);
+}
+
+TEST(CarSlowDown, EndsWithTheLifeThatItWasPutOn)
+{
+    // A pooled car goes back into its pool by being switched off, and comes out again.
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    scene.engine.Run(1.5f);
+    car.DoDeceleration(90);
+    ASSERT_TRUE(car.IsDecelerating());
+    car.Owner().SetActive(false);
+    car.Owner().SetActive(true);
+    car.Init({}, {});
+    EXPECT_FALSE(car.IsDecelerating());
+    scene.engine.Run(2);
+    EXPECT_NEAR(scene.Speed(), 10, 1) << "at its full top speed";
+}
+
+TEST(CarShock, OneAtATimeAndItArmsOnlyTheLiving)
+{
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    car.CanGo = false;
+    car.HP_StartPoints = car.HP_CurrentPoints = 100;
+    scene.engine.RunFrames(1);
+
+    // Two shocks in one frame: the second finds the car stunned.
+    car.Shock(1, 1);
+    car.Shock(1, 1);
+    EXPECT_TRUE(car.IsShocked());
+    EXPECT_FALSE(car.EatTrigger->IsActivated());
+    scene.engine.Run(1.2f);
+    EXPECT_NEAR(car.HP_CurrentPoints, 40, 2) << "one point in each of 60 frames";
+    EXPECT_FALSE(car.IsShocked());
+    EXPECT_TRUE(car.EatTrigger->IsActivated());
+
+    // A harmless shock stuns for its whole time.
+    car.Shock(0.5f, 0);
+    scene.engine.Run(0.4f);
+    EXPECT_TRUE(car.IsShocked());
+    scene.engine.Run(0.2f);
+    EXPECT_FALSE(car.IsShocked());
+
+    // One that kills ends there, and leaves the jaws shut.
+    car.ReviveCan = false;
+    car.Shock(2, 1);
+    scene.engine.Run(1);
+    EXPECT_TRUE(car.IsDeath());
+    EXPECT_EQ(scene.deaths, 1);
+    EXPECT_FALSE(car.IsShocked());
+    EXPECT_FALSE(car.EatTrigger->IsActivated());
+}
+
+TEST(OnCarEffect, FollowsItsCarAndAReusedOneFollowsTheNext)
+{
+    PlaygroundCar scene;
+    Object& other = scene.engine.Spawn("position: [5, 0, 0]");
+    Object& pooled = scene.engine.Spawn("extends: gfx/shock-charges");
+    const Ref<Car_OnCar_Effect> effect = pooled.Get<Car_OnCar_Effect>();
+
+    const auto followsFor = [&](Object& target) {
+        pooled.SetActive(true);
+        effect->Init(&target);
+        target.SetPosition(target.Position() + Vec3{1, 0, 0});
+        scene.engine.RunFrames(2);
+        return glm::distance(pooled.Position(), target.Position()) < 0.01f;
+    };
+    EXPECT_TRUE(followsFor(scene.car->Owner()));
+    // Ended, it lets its sparks die down for a second of real time, also while the game stands still.
+    Time::SetScale(0);
+    effect->End();
+    scene.engine.Run(0.9f);
+    EXPECT_TRUE(pooled.IsActiveSelf());
+    scene.engine.Run(0.2f);
+    EXPECT_FALSE(pooled.IsActiveSelf());
+    Time::SetScale(1);
+
+    EXPECT_TRUE(followsFor(other));
+    effect->Off();
+    EXPECT_TRUE(followsFor(scene.car->Owner()));
+}
+
+TEST(TurboJaws, OpeningAgainTakesOverFromTheFade)
+{
+    PlaygroundCar scene;
+    Car_Player_TurboBite& jaws = *scene.car->TurboBite;
+    const Ref<Object> top = jaws.JawTop_Transform;
+    jaws.Show();
+    scene.engine.Run(0.5f);
+    jaws.Hide();
+    scene.engine.Run(0.2f);
+    // Opened again while the first pair still fades: the old fade must not close them.
+    jaws.Show();
+    scene.engine.Run(1.5f);
+    EXPECT_TRUE(jaws.IsBiting());
+    EXPECT_TRUE(jaws.BiteAnimator->GetBool("is_ON")) << "out";
+    EXPECT_GT(top->LocalScale().x, 2.0f) << "they have grown for 1.5 s";
+    EXPECT_NEAR(jaws.JawMaterial->color.a, 1, 0.01f);
+
+    // Closed without a bite, they fade and shrink back.
+    jaws.Hide();
+    scene.engine.Run(1);
+    EXPECT_FALSE(jaws.IsBiting());
+    EXPECT_FALSE(jaws.BiteAnimator->GetBool("is_ON"));
+    EXPECT_NEAR(top->LocalScale().x, 1, 0.01f);
+    EXPECT_NEAR(jaws.JawMaterial->color.a, 0, 0.01f);
+}
+
+/// The real gadgets, of which the magnet is a plain object that the test provides.
+std::string GadgetsWithAMagnet()
+{
+    for (const std::filesystem::path& folder : TestContentFolders()) {
+        std::ifstream file(folder / "tables/Gadgets_Config.yaml");
+        if (!file)
+            continue;
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string table = text.str();
+        const std::string path = "Path: \"\" # to come: gadgets/magnet";
+        table.replace(table.find(path), path.size(), "Path: test/magnet");
+        return table;
+    }
+    return {};
+}
+
+TEST(PlayerGadgets, AGadgetTakenOffAndPutBackStaysAndShowsAgain)
+{
+    PlaygroundCar scene;
+    scene.engine.WriteContent("tables/Gadgets_Config.yaml", GadgetsWithAMagnet());
+    scene.engine.WriteContent("templates/test/magnet.yaml", "Car_Magnet: {}");
+    Car_Player_Gadgets& gadgets = *scene.car->Gadgets;
+    Car_Player_Gadgets::ConnectorClass& connector = gadgets.Gadgets.front();
+    const auto fit = [&](int id) {
+        const EquipmentSlot slot = Slot(EquipmentType::Gadget, id);
+        gadgets.ReInit({&slot});
+    };
+
+    fit(2);
+    const Ref<Car_Gadget> magnet = connector.Gadget;
+    ASSERT_TRUE(magnet);
+    // Off, and back on within the second that it takes to fold away.
+    fit(EquipmentSlot::UNDEFINED_ID);
+    scene.engine.Run(0.5f);
+    fit(2);
+    scene.engine.Run(2);
+    EXPECT_TRUE(magnet);
+    EXPECT_EQ(connector.Gadget, magnet);
+    EXPECT_EQ(connector.Gadget_ID, 2);
+
+    // Off for good: a second later it is gone.
+    fit(EquipmentSlot::UNDEFINED_ID);
+    scene.engine.Run(1.2f);
+    EXPECT_FALSE(magnet);
+    EXPECT_FALSE(connector.IsBusy());
+    EXPECT_TRUE(connector.Connector->Children().empty());
+}
+
+} // namespace
+} // namespace brumvex
