@@ -81,8 +81,13 @@ void HUD_Controller::PausePress()
 void HUD_Controller::ReInitControlls(Ref<Car_Player> player)
 {
     // A control held when the pause opened never sees its release.
-    if (player)
+    if (player) {
         player->SetUnPressAllControlls();
+        player->GUI_LeftButton(false);
+        player->GUI_RightButton(false);
+        player->GUI_TurboButton(false);
+        player->GUI_BombButton(false);
+    }
     for (const Ref<HUD_Controlls>& set : {ControllsBRMV, Controlls, ControllsJoystick}) {
         if (!set)
             continue;

@@ -51,6 +51,8 @@ public:
     void Result(bool win, float timeToShow, bool isTutorialLevel, bool starOnLevel);
     /// Moves the level's loot into the progress, once.
     void ProgressRewardProcess();
+    /// A way out of the results. Only the first counts.
+    void OnClickFuncButton(bool win, ResultExit exit);
 
     /// Its panels are switched on before the level's start-up begins to use them.
     int RunOrder() const override { return -60; }
@@ -65,7 +67,6 @@ private:
 
     Sequence ResultDelayer(bool win, bool starOnLevel, float timeToShow);
     void OnTakedReward(int rewardAdd);
-    void OnClickFuncButton(bool win, ResultExit exit);
     void ShowInterstitial();
 
     bool _timerTicks = false;

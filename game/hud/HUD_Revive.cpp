@@ -54,8 +54,8 @@ Ref<Text> HUD_Revive::Show(Action revive, Action notRevive)
     SetActive(VIP_But, game.VIP_Active);
     if (ReviveCount)
         ReviveCount->SetText("x" + std::to_string(game.ReviveCount));
-    _onRevive = std::move(revive);
-    _onNotRevive = std::move(notRevive);
+    OnRevive = std::move(revive);
+    OnNotRevive = std::move(notRevive);
     _isOpen = true;
     return Timer_Text;
 }
@@ -63,8 +63,8 @@ Ref<Text> HUD_Revive::Show(Action revive, Action notRevive)
 void HUD_Revive::Hide()
 {
     _isOpen = false;
-    _onRevive = {};
-    _onNotRevive = {};
+    OnRevive = {};
+    OnNotRevive = {};
     if (ShowAnimator)
         ShowAnimator->SetBool("is_ON", false);
     if (Panel && Panel->IsActive() && !_removal.IsRunning())
@@ -121,7 +121,7 @@ void HUD_Revive::Revived_Video(bool success)
 void HUD_Revive::Revived(bool success)
 {
     // Only the first answer to an offer counts.
-    const Action answer = success ? _onRevive : _onNotRevive;
+    const Action answer = success ? OnRevive : OnNotRevive;
     Hide();
     CallIfSet(answer);
 }

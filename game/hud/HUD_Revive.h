@@ -36,8 +36,8 @@ private:
     void Revived(bool success);
     Sequence RemovePanel();
 
-    Action _onRevive;
-    Action _onNotRevive;
+    Action OnRevive;
+    Action OnNotRevive;
     bool _isOpen = false;
     SequenceHandle _removal;
 };

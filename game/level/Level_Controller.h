@@ -167,6 +167,7 @@ public:
     void CarDead(Car& car);
     /// Since play opened.
     int GetEnemyDeathCount() const { return _enemyDeathCount; }
+    const LevelTally& Tally() const { return _tally; }
 
     // The end.
 

@@ -1,0 +1,269 @@
+#include "engine/scene/World.h"
+#include "game/core/Game.h"
+#include "game/core/startup/Startup.h"
+#include "game/hud/HUD_Controller.h"
+#include "game/hud/HUD_Facade.h"
+#include "game/hud/HUD_Revive.h"
+#include "game/hud/Revive_Level.h"
+#include "game/hud/controls/HUD_Controlls.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelLoot.h"
+#include "game/level/LevelsConfig.h"
+#include "game/level/Level_Controller.h"
+#include "game/level/Missions_Level.h"
+#include "game/progress/CarsSection.h"
+#include "game/progress/EquipmentsSection.h"
+#include "game/progress/GameSection.h"
+#include "game/progress/LevelsSection.h"
+#include "game/progress/SettingsSection.h"
+#include "game/progress/WeeklyMissionSection.h"
+#include "game/rewards/WeeklyMissions_Manager.h"
+#include "game/vehicles/Car_Player.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace brumvex {
+namespace {
+
+// The first level with two stages of its own, and no waves, so that nothing but the test moves the missions.
+constexpr const char* kTwoStages = R"(
+Level: 1
+LevelId: 1
+LevelsToOpen: [[1, 2]]
+ResourcesList: [[Alloy, 100]]
+Stages:
+  - Missions:
+      - MissionType: Ruby
+        TargetCount: 3
+        uniqueWinRewards: [[ResourcesType.Ruby, 120], [EquipmentType.Gadget, {quantity: 2, id: 1, tier: 1}]]
+        unUniqueWinRewards: [[ResourcesType.Ruby, 35]]
+      - MissionType: CheckPoint
+        TargetCount: 5
+        uniqueWinRewards: [[ResourcesType.Ruby, 10]]
+        unUniqueWinRewards: [[ResourcesType.Ruby, 5]]
+  - Missions:
+      - MissionType: EnemyKilled
+        TargetCount: 1
+        unUniqueWinRewards: [[ResourcesType.Ruby, 20]]
+)";
+
+/// The town square, on its first stage, in play.
+struct LevelRun : testing::Test {
+    TestEngine engine;
+
+    LevelRun()
+    {
+        engine.WriteContent("tables/levels/1_1.yaml", kTwoStages);
+        Startup::RunAtOnce();
+        Progress::settings().TypeControll = 1;
+        Load();
+    }
+
+    void Load(int stage = 0)
+    {
+        Progress::Levels& levels = Progress::levels();
+        levels.LastLoad_Pack = 1;
+        levels.LastLoad_Level = 1;
+        levels.GetCurrentLevel()->Locked = false;
+        levels.GetCurrentLevel()->StageCurrent = stage;
+        const Ref<Level_Controller> earlier = Level_Controller::Instance();
+        Game::LoadLevel(1, 1);
+        EXPECT_TRUE(engine.RunUntil([&] {
+            const Ref<Level_Controller> level = Level_Controller::Instance();
+            return !earlier && level && Level_Controller::IsGamePlay();
+        }));
+    }
+
+    static Level_Controller& Level() { return *Level_Controller::Instance(); }
+    static HUD_Facade& HUD() { return *Level().HUD; }
+    static void Win() { Level().Missions->AddMissionCounter(MissionType::Ruby, 3); }
+    static int Rubies() { return Progress::game().Currency; }
+
+    /// A weekly mission of that kind, and nothing else, is open this week.
+    static Progress::WeeklyMission::Mission& OnlyWeekly(WeeklyMissions_Manager::Type type)
+    {
+        auto& missions = Progress::weeklyMission().Missions;
+        missions.resize(1);
+        missions[0] = {};
+        missions[0].Type = type;
+        missions[0].Target = 1;
+        return missions[0];
+    }
+};
+
+TEST_F(LevelRun, ARunEndsOnceAndNothingReopensPlay)
+{
+    const int fails = Progress::game().countFailLevels;
+    Win();
+    ASSERT_TRUE(Level_Controller::IsRunEnded());
+
+    // What used to open play again after a win: the countdown's end, a revive and a roll into a kill zone.
+    Level().StartLevel();
+    Level_Controller::SetIsGamePlay(true);
+    Level().Revive->Revive({});
+    EXPECT_FALSE(Level().Revive->ReviveProcess);
+    Level().OnDeathPlayer();
+    engine.Run(8);
+
+    EXPECT_FALSE(Level_Controller::IsGamePlay());
+    EXPECT_TRUE(Level().IsWon());
+    EXPECT_EQ(Progress::game().countFailLevels, fails);
+    EXPECT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, 1) << "the stage is completed once";
+}
+
+TEST_F(LevelRun, TheCurrentMissionIsOfTheStageThatWasPlayed)
+{
+    Win();
+    ASSERT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, 1);
+    const MissionDesign* open = Level().GetCurrentMission();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->MissionType, MissionType::CheckPoint);
+    EXPECT_EQ(Level().CurrentStageIndex(), 0);
+}
+
+TEST_F(LevelRun, AQuitBetweenTheWinAndTheResultsKeepsTheFirstWinsReward)
+{
+    const int before = Rubies();
+    const auto gadgets = std::ssize(Progress::equipments().GetElemsBy(EquipmentType::Gadget));
+    Win();
+    engine.Restart();
+    Startup::RunAtOnce();
+    EXPECT_EQ(Rubies(), before + 120);
+    EXPECT_EQ(std::ssize(Progress::equipments().GetElemsBy(EquipmentType::Gadget)), gadgets + 2)
+        << "a reward of two gadgets books two";
+
+    EXPECT_EQ(Progress::levels().GetLevel(1, 1)->StageCurrent, 1);
+}
+
+TEST_F(LevelRun, LootThatComesAfterTheWinIsBookedAndShown)
+{
+    const int before = Rubies();
+    Level().AddResource(ResourcesType::Ruby, 3);
+    // Rubies thrown by the last kill land while the results wait.
+    engine.RunFrames(1);
+    Level().AddResource(ResourcesType::Ruby, 4);
+    engine.Run(3);
+    EXPECT_EQ(Rubies(), before + 3 + 4 + 120);
+    EXPECT_EQ(Level().ProgressRewardProcess().Currency(), 3 + 4 + 120);
+}
+
+TEST_F(LevelRun, KillsAreCreditedOnceAndTheWinningOneCounts)
+{
+    struct Case {
+        const char* kill;
+        void (*credit)(Level_Controller&);
+        int all; ///< Enemies in the achievement of all kills
+        bool noKill;
+    };
+    const Case cases[] = {
+        {"none", [](Level_Controller&) {}, 0, true},
+        {"bite", [](Level_Controller& l) { l.Action_EnemyKilledByPlayer(); }, 1, false},
+        {"bomb",
+         [](Level_Controller& l) {
+             l.Action_EnemyKilledByPlayer();
+             l.Action_EnemyKilled_ByPlayer_ByBombs();
+         },
+         1, false},
+        {"gun", [](Level_Controller& l) { l.Action_EnemyKilled_ByPlayer_ByGun(); }, 1, false},
+        {"turbo bite", [](Level_Controller& l) { l.Action_EnemyKilled_ByPlayer_ByMegaBite(); }, 1, false},
+    };
+    for (const Case& c : cases) {
+        Load();
+        const int killed = Progress::game().EnemiesKilled;
+        Progress::WeeklyMission::Mission& weekly = OnlyWeekly(WeeklyMissions_Manager::Type::NoKillLevel);
+        // The kill that wins is credited inside the win.
+        Win();
+        c.credit(Level());
+        EXPECT_EQ(Level().Tally().AllEnemies(), c.all) << c.kill;
+        engine.RunFrames(5);
+        EXPECT_EQ(weekly.Current >= 1, c.noKill) << c.kill;
+        const bool plain = std::string_view(c.kill) == "bite" || std::string_view(c.kill) == "bomb";
+        EXPECT_EQ(Progress::game().EnemiesKilled, killed + (plain ? 1 : 0)) << c.kill;
+    }
+}
+
+TEST_F(LevelRun, AWinTakesBackTheReviveOfferAndOnlyTheFirstAnswerCounts)
+{
+    Progress::game().ReviveCount = 2;
+    HUD_Revive& panel = *HUD().Revive;
+    Level().Revive->Revive({});
+    ASSERT_TRUE(Level().Revive->ReviveProcess);
+
+    panel.Press_Booster();
+    panel.Press_Booster();
+    EXPECT_EQ(Progress::game().ReviveCount, 1) << "a second press spends nothing";
+
+    // Offered again, then the run is won while the countdown runs.
+    engine.Run(3);
+    Level().Revive->Revive({});
+    ASSERT_TRUE(Level().Revive->ReviveProcess);
+    Win();
+    EXPECT_FALSE(Level().Revive->ReviveProcess);
+    panel.Press_Booster();
+    engine.Run(7);
+    EXPECT_EQ(Progress::game().ReviveCount, 1);
+    EXPECT_FALSE(Level_Controller::IsGamePlay());
+}
+
+TEST_F(LevelRun, ARefusedOfferEndsInALossAndALatePressRevivesNothing)
+{
+    Progress::game().ReviveCount = 1;
+    Level().Revive->Revive({});
+    engine.Run(6.5f);
+    EXPECT_FALSE(Level().Revive->ReviveProcess);
+    HUD().Revive->Press_Booster();
+    engine.Run(1);
+    EXPECT_EQ(Progress::game().ReviveCount, 1);
+}
+
+TEST_F(LevelRun, OnlyTheFirstWayOutOfTheResultsCounts)
+{
+    Progress::WeeklyMission::Mission& wins = OnlyWeekly(WeeklyMissions_Manager::Type::WinStages);
+    wins.Target = 5;
+    Win();
+    engine.Run(3);
+    HUD().OnClickFuncButton(true, ResultExit::GoToMap);
+    HUD().OnClickFuncButton(true, ResultExit::Restart);
+    EXPECT_EQ(wins.Current, 1);
+    EXPECT_TRUE(engine.RunUntil([] { return World::ActiveScene() == "map_v3"; }));
+}
+
+TEST_F(LevelRun, TheControlsForgetWhatWasHeldWhenTheyAreSetUpAgain)
+{
+    Car_Player& car = *Level().Player;
+    HUD_Controller& hud = *HUD().HUD;
+    // As when the pause opens over held buttons and takes their release.
+    hud.Controlls->LeftButton(true);
+    hud.Controlls->TurboButton(true);
+    ASSERT_TRUE(car.IsGuiTurboPressed());
+    hud.ReInitControlls(Level().Player);
+    EXPECT_FALSE(car.IsGuiTurboPressed());
+
+    const Vec3 heading = car.Forward();
+    engine.Run(1);
+    EXPECT_GT(glm::dot(heading, car.Forward()), 0.99f) << "the car turns on its own";
+}
+
+TEST_F(LevelRun, TheTurboGaugeReadsOutOfAHundredWhateverItCosts)
+{
+    for (const float cost : {0.25f, 0.73f, 2.f}) {
+        Level().Player->Turbo_ExpensePercentPerFrame = cost;
+        HUD().ChengTurbo(73);
+        HUD_Controlls& controls = *HUD().HUD->Controlls;
+        EXPECT_EQ(controls.TurboBut_Current->text, "73") << cost;
+        EXPECT_EQ(controls.TurboBut_Max->text, "/100") << cost;
+    }
+}
+
+TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
+{
+    const int before = Rubies();
+    Level().OnDeathPlayer();
+    engine.Run(2);
+    EXPECT_FALSE(Level().IsWon());
+    EXPECT_EQ(Rubies(), before + 35 * 20 / 100);
+}
+
+} // namespace
+} // namespace brumvex
