@@ -1,0 +1,201 @@
+// The game in a real window on a virtual display, worked by real pointer events.
+
+#include "tools/drive/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace brumvex {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A program started with its own arguments (no shell), ended by SIGTERM when it goes out of scope.
+class Child {
+public:
+    /// `output` receives the program's standard output and error; `displayPipe` becomes its descriptor 3.
+    Child(std::vector<std::string> arguments, const std::vector<std::string>& extraEnvironment, int output = -1,
+          int displayPipe = -1)
+    {
+        std::vector<std::string> environment = extraEnvironment;
+        for (char** entry = environ; *entry; ++entry)
+            environment.emplace_back(*entry);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (output >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+            posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+        }
+        if (displayPipe >= 0)
+            posix_spawn_file_actions_adddup2(&actions, displayPipe, 3);
+
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> result;
+            for (std::string& text : texts)
+                result.push_back(text.data());
+            result.push_back(nullptr);
+            return result;
+        };
+        std::vector<char*> argv = pointers(arguments);
+        std::vector<char*> envp = pointers(environment);
+        if (posix_spawnp(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            _pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    ~Child()
+    {
+        if (_pid > 0 && !_exited) {
+            kill(_pid, SIGTERM);
+            Wait();
+        }
+    }
+
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool Started() const { return _pid > 0; }
+
+    /// Its exit status, or -1 if a signal ended it.
+    int Wait()
+    {
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _exited = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void Terminate() const { kill(_pid, SIGTERM); }
+
+private:
+    pid_t _pid = -1;
+    bool _exited = false;
+};
+
+/// Runs a short command to its end and gives what it printed.
+std::string Output(std::vector<std::string> arguments, const std::vector<std::string>& environment)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    std::string text;
+    {
+        Child child(std::move(arguments), environment, channel[1]);
+        close(channel[1]);
+        char buffer[256];
+        for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, std::size_t(count));
+        child.Wait();
+    }
+    close(channel[0]);
+    return text;
+}
+
+/// A virtual display of its own, on a number that the server picks.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int channel[2];
+        if (pipe(channel) != 0)
+            return;
+        _server.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+            std::vector<std::string>{}, -1, channel[1]);
+        close(channel[1]);
+        std::string number;
+        char letter = 0;
+        while (read(channel[0], &letter, 1) == 1 && letter != '\n')
+            number += letter;
+        close(channel[0]);
+        if (!number.empty())
+            _name = ":" + number;
+    }
+
+    const std::string& Name() const { return _name; }
+    std::vector<std::string> Environment() const { return {"DISPLAY=" + _name}; }
+
+private:
+    std::optional<Child> _server;
+    std::string _name;
+};
+
+/// The centre of a visible element in the driver's list, in window pixels.
+std::optional<Vec2> CentreOf(const std::string& listing, const std::string& element)
+{
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t name = line.find('\t');
+        if (name == std::string::npos || !line.substr(0, name).ends_with("/" + element))
+            continue;
+        std::istringstream numbers(line.substr(line.rfind('"') + 1));
+        float x = 0, y = 0, width = 0, height = 0;
+        if (numbers >> x >> y >> width >> height)
+            return Vec2(x + width / 2, y + height / 2);
+    }
+    return std::nullopt;
+}
+
+TEST(RealWindow, TheFirstLaunchTakesTheConsentByTheMouseAndTheNextOneSkipsIt)
+{
+    // Where the consent form's answer lies, as the same screen draws it without a window.
+    std::ostringstream listing;
+    {
+        Driver probe({}, listing);
+        probe.Execute("launch");
+        probe.Execute("wait 9");
+        probe.Execute("ui");
+    }
+    const std::optional<Vec2> yes = CentreOf(listing.str(), "ConsentYes");
+    ASSERT_TRUE(yes) << listing.str();
+
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const TemporaryFolder data;
+    const std::string game = (ProgramFolder() / "brumvex").string();
+    Child window({game, "--size", "1280x720", "--data-dir", data.Path().string()}, display.Environment());
+    ASSERT_TRUE(window.Started());
+
+    const auto xdotool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        return Output(std::move(arguments), display.Environment());
+    };
+    std::string id;
+    for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
+        std::this_thread::sleep_for(100ms);
+        id = xdotool({"search", "--onlyvisible", "--name", "^Brumvex 3D$"});
+    }
+    ASSERT_FALSE(id.empty()) << "the window never opened";
+    id = id.substr(0, id.find('\n'));
+
+    // The first scene, the sign-in and the filling bar take about ten seconds of real time.
+    std::this_thread::sleep_for(12s);
+    xdotool({"mousemove", "--window", id, std::to_string(int(yes->x)), std::to_string(int(yes->y))});
+    xdotool({"click", "--window", id, "1"});
+    std::this_thread::sleep_for(3s);
+    window.Terminate();
+    EXPECT_EQ(window.Wait(), 0);
+
+    // The answer was kept: the next launch goes straight from the bar to the map.
+    std::ostringstream output;
+    Driver next({.dataFolder = data.Path()}, output);
+    next.Execute("launch");
+    EXPECT_TRUE(next.RunUntil([&] { return next.Report().scene == "map_v3"; }, 30));
+    EXPECT_EQ(next.ErrorCount(), 0);
+}
+
+} // namespace
+} // namespace brumvex
