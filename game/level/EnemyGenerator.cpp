@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
+#include "game/core/Game.h"
 #include "game/core/config/EnemiesConfig.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/level/Level_Controller.h"
@@ -102,8 +103,10 @@ ActorSource EnemyGenerator::CarActorSource() const
 
 void EnemyGenerator::ReScanEnemies()
 {
+    // The placed enemies are counted again below: counted twice, a stage that ends on kills would run short.
     _allEnemies.clear();
     _cachedInstanceManager.Clear();
+    _spawnedEnemies = 0;
     std::vector<Ref<Car_Enemy>> placed = World::FindAll<Car_Enemy>();
     AddEnemiesToListAndInit(placed);
 }
@@ -181,20 +184,25 @@ Sequence EnemyGenerator::RunWaves()
     SpawnBoss();
 
     bool isWaveBegun = false;
-    for (;;) {
+    for (;; co_await NextFrame()) {
+        // Each pass yields: a wave with no wait and no cars, or with the generation off, would spin for good.
         if (_wavesCounter < 0)
             _wavesCounter = 0;
         const WaveDesign* wave = GetCurrentWave();
-        if (!wave)
+        if (!wave) {
+            LogWarning("EnemyGenerator: the level has no wave to send");
             co_return;
+        }
         const float inWaveDelay = wave->SecToNextCar_inWave;
 
-        // Counted in physics steps once a frame, whatever the frame rate; after the first wave it ends as soon as
-        // nobody is left.
-        for (float countdown = float(wave->SecToStartWave); countdown > 0; countdown -= Time::Step()) {
+        // Counted in physics steps once a frame, whatever the frame rate, and held in the pause; after the first wave
+        // it ends as soon as nobody is left.
+        for (float countdown = float(wave->SecToStartWave); countdown > 0;) {
             if (isWaveBegun && GetEnemyCount() <= 0)
                 break;
             co_await NextFrame();
+            if (!Game::IsPause())
+                countdown -= Time::Step();
         }
         if (!_player || _player->IsDeath() || !GetIsCanGenerate())
             co_return;
@@ -205,6 +213,8 @@ Sequence EnemyGenerator::RunWaves()
         const int pointIndex = wave->PointIndex;
         for (int left = wave->EnemyCount; left > 0; --left) {
             co_await RealSeconds(inWaveDelay);
+            while (Game::IsPause())
+                co_await NextFrame();
             while (GetEnemyCount() >= MaxEnemyOnLevel() && !StopALLgeneration)
                 co_await Seconds(kRetryWhenCrowdedSec);
             if (IsSpawningOver()) {
@@ -243,8 +253,13 @@ void EnemyGenerator::SpawnBoss()
     _car_EnemyBoss = boss;
     CountInLibrary(first.BossType);
     AddEnemy(*boss, false);
-    if (const Ref<SpawnEnemyPoint> point = GetRandomSpawnPoint())
+    if (const Ref<SpawnEnemyPoint> point = GetRandomSpawnPoint()) {
         point->StartSpawn(boss->Owner());
+        return;
+    }
+    // As any car without a point to come in at, it waits where the generator stands.
+    LogError("EnemyGenerator _gnrPoints = 0! Need ADD points on level!");
+    boss->Owner().SetPosition(Position());
 }
 
 void EnemyGenerator::Gnr(int pointIndex)

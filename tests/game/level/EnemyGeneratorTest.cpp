@@ -1,0 +1,110 @@
+#include "engine/scene/Template.h"
+#include "game/level/actors/SpawnEnemyPoint.h"
+#include "game/vehicles/Car_Enemy.h"
+#include "tests/game/level/LevelOnPlayground.h"
+
+namespace brumvex {
+namespace {
+
+/// One stage whose goal is `kills` kills, and one wave of rats.
+std::string KillsStage(int kills, const std::string& wave)
+{
+    return fmt::format(R"(Level: 2
+LevelId: 2
+MaxEnemyOnLevel: 3
+Stages:
+  - Missions:
+      - {{MissionType: EnemyKilled, TargetCount: {}, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}}
+Waves:
+  - {}
+)",
+                       kills, wave);
+}
+
+constexpr const char* kPoint = "position: [0, 0.6, 20]\nSpawnEnemyPoint: {PointIndex: 1, SpawnPoint: .}";
+
+TEST(EnemyGenerator, SendsItsWaveUpToTheCeilingAndHuntsThePlayer)
+{
+    LevelOnPlayground scene(KillsStage(20, "{SecToStartWave: 1, SecToNextCar_inWave: 0.5, EnemyCount: 5, "
+                                           "Enemies: [[enemy_01_01, 100]]}"),
+                            kPoint);
+    ASSERT_TRUE(scene.level->Player);
+    scene.Open();
+    scene.engine.Run(6);
+    const std::vector<Ref<Car_Enemy>>& enemies = scene.generator->GetAllEnemies();
+    ASSERT_EQ(enemies.size(), 3u) << "no more than the level's ceiling";
+    for (const Ref<Car_Enemy>& enemy : enemies) {
+        EXPECT_TRUE(enemy->IsActive());
+        EXPECT_LT(Distance(enemy->Position(), scene.Player().Position()), 10) << "they drive at the player";
+    }
+}
+
+TEST(EnemyGenerator, ARescanCountsThePlacedEnemiesOnce)
+{
+    // Two rats stand in the scene, and the stage ends after three kills: one more may come.
+    LevelOnPlayground scene(KillsStage(3, "{SecToStartWave: 1, SecToNextCar_inWave: 0.2, EnemyCount: 5, "
+                                          "Enemies: [[enemy_01_01, 100]]}"),
+                            kPoint);
+    for (const float x : {-8.0f, 8.0f}) {
+        Object& rat = Instantiate(Template("enemies/rat"), Vec3(x, 0.6f, 14));
+        rat.SetActive(true);
+    }
+    scene.generator->ReScanEnemies();
+    scene.generator->ReScanEnemies();
+    scene.Open();
+    scene.engine.Run(4);
+    EXPECT_EQ(scene.generator->GetEnemyCount(), 3);
+}
+
+TEST(EnemyGenerator, AnEmptyWaveNeitherHangsNorSpawns)
+{
+    struct Case {
+        const char* wave;
+        bool generate;
+    };
+    for (auto [wave, generate] : {Case{"{SecToStartWave: 0, EnemyCount: 0, Enemies: [[enemy_01_01, 100]]}", true},
+                                  Case{"{SecToStartWave: 0, EnemyCount: 2, Enemies: [[enemy_01_01, 100]]}", false},
+                                  Case{"{SecToStartWave: 0, EnemyCount: 2, Enemies: []}", true}}) {
+        LevelOnPlayground scene(KillsStage(5, wave), kPoint);
+        scene.generator->GenerateEnemy = generate;
+        scene.Open();
+        scene.engine.Run(1);
+        EXPECT_EQ(scene.generator->GetEnemyCount(), 0) << wave;
+    }
+}
+
+TEST(EnemyGenerator, HoldsTheWaveCountdownInThePause)
+{
+    LevelOnPlayground scene(KillsStage(5, "{SecToStartWave: 2, SecToNextCar_inWave: 0, EnemyCount: 1, "
+                                          "Enemies: [[enemy_01_01, 100]]}"),
+                            kPoint);
+    scene.Open();
+    Game::SetIsPause(true);
+    scene.engine.Run(3);
+    EXPECT_EQ(scene.generator->GetEnemyCount(), 0);
+    Game::SetIsPause(false);
+    scene.engine.Run(2.5f);
+    EXPECT_EQ(scene.generator->GetEnemyCount(), 1);
+}
+
+TEST(EnemyGenerator, ABossWithoutSpawnPointsWaitsAtTheGenerator)
+{
+    LevelOnPlayground scene(R"(Level: 2
+LevelId: 2
+Stages:
+  - Missions:
+      - {MissionType: BossKilled, TargetCount: 1, BossType: Car_Enemy_Boss_01, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
+Waves:
+  - {SecToStartWave: 30, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
+)");
+    scene.Open();
+    scene.engine.Run(0.5f);
+    const std::vector<std::string> errors = scene.engine.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("_gnrPoints = 0"), std::string::npos);
+    ASSERT_TRUE(scene.generator->GetBoss());
+    EXPECT_EQ(scene.generator->GetEnemyCount(), 1);
+}
+
+} // namespace
+} // namespace brumvex
