@@ -1,0 +1,81 @@
+#include "game/core/toolkit/PoolV2.h"
+#include "game/vehicles/Car_Enemy.h"
+#include "tests/game/level/LevelOnPlayground.h"
+
+namespace brumvex {
+namespace {
+
+/// A level whose only wave waits far longer than the test.
+constexpr const char* kQuietLevel = R"(Level: 2
+LevelId: 2
+Stages:
+  - Missions:
+      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
+Waves:
+  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
+)";
+
+TEST(Enemies, EveryKindComesFromItsPoolAndHunts)
+{
+    struct Case {
+        Pool::Enemy kind;
+        ActorType type;
+        bool hunts; ///< It closes on the player by itself
+    };
+    using E = Pool::Enemy;
+    using A = ActorType;
+    for (auto [kind, type, hunts] : {
+             Case{E::enemy_00_01, A::Enemy, true},
+             Case{E::enemy_00_02, A::Enemy, true},
+             Case{E::enemy_01_01, A::Enemy, true},
+             Case{E::enemy_01_02, A::Enemy, true},
+             Case{E::enemy_01_03, A::Enemy, true},
+             Case{E::enemy_02_01, A::Enemy, true},
+             Case{E::enemy_02_02, A::Enemy, true},
+             Case{E::enemy_02_03, A::Enemy, true},
+             Case{E::enemy_03_01, A::Enemy, true},
+             Case{E::enemy_03_02, A::Enemy, true},
+             Case{E::enemy_03_03, A::Enemy, true},
+             Case{E::enemy_01_01_minion, A::Minion, true},
+             Case{E::Car_Enemy_Accelerator, A::Enemy, false},
+             Case{E::Car_Enemy_Acid, A::Enemy, true},
+             Case{E::Car_Enemy_Alternator, A::Enemy, true},
+             Case{E::Car_Enemy_Ash, A::Enemy, true},
+             Case{E::Car_Enemy_Catapult_01, A::Enemy, true},
+             Case{E::Car_Enemy_Catapult_02, A::Enemy, true},
+             Case{E::Car_Enemy_Catapult_03, A::Enemy, true},
+             Case{E::Car_Enemy_Boss_01, A::Boss, true},
+             Case{E::Car_Enemy_Boss_02, A::Boss, true},
+             Case{E::Car_Enemy_Boss_03, A::Boss, true},
+             Case{E::Car_Enemy_Boss_04, A::Boss, true},
+             Case{E::Car_Enemy_Boss_05, A::Boss, false},
+         }) {
+        LevelOnPlayground scene(kQuietLevel);
+        scene.Open();
+        const Ref<Car_Enemy> car = PoolV2::Instance().Enemies.Get(kind);
+        ASSERT_TRUE(car) << EnumName(kind);
+        EXPECT_EQ(car->CurrentActorType(), type) << EnumName(kind);
+        car->Owner().SetPose({14, 1.2f, 10}, Euler(0, -90, 0));
+        car->Owner().SetActive(true);
+        scene.generator->AddEnemy(*car, false);
+
+        const float start = Distance(car->Position(), scene.Player().Position());
+        float nearest = start;
+        for (int frame = 0; frame < 6 * 60 && car && car->IsActive(); ++frame) {
+            scene.engine.RunFrames(1);
+            if (car && !car->IsDeath())
+                nearest = std::min(nearest, Distance(car->Position(), scene.Player().Position()));
+        }
+        if (hunts) {
+            EXPECT_LT(nearest, 7) << EnumName(kind) << " from " << start;
+        }
+        // Their weapons fire from pools that may not hold every kind yet, and the train has no way to ride here.
+        for (const std::string& error : scene.engine.TakeErrors()) {
+            if (error.find("Undefined Type") == std::string::npos && error.find("no way to drive") == std::string::npos)
+                ADD_FAILURE() << EnumName(kind) << ": " << error;
+        }
+    }
+}
+
+} // namespace
+} // namespace brumvex
