@@ -89,7 +89,7 @@ std::string DriverReport::ToJson() const
 std::string_view Driver::Help()
 {
     return R"(Commands, one a line (places are pixels from the top left):
-  launch                    start from the first scene, as the game does
+  launch [lobby]            start from the first scene, as the game does (with --lobby)
   level 1_5 [STAGE]         start that stage (from 0) with what a player has earned by then
   wait SECONDS              let time pass
   wait scene NAME           wait until that scene is loaded
@@ -137,7 +137,7 @@ void Driver::Execute(std::string_view line)
         std::size_t maxWords;
     };
     static constexpr Command kCommands[] = {
-        {"launch", &Driver::Launch, 0, 0}, {"level", &Driver::Level, 1, 2},        {"wait", &Driver::Wait, 1, 2},
+        {"launch", &Driver::Launch, 0, 1}, {"level", &Driver::Level, 1, 2},        {"wait", &Driver::Wait, 1, 2},
         {"key", &Driver::PressKey, 2, 2},  {"click", &Driver::Click, 1, 16},       {"drag", &Driver::Drag, 4, 4},
         {"bot", &Driver::Bot, 0, 1},       {"monkey", &Driver::Monkey, 1, 1},      {"ui", &Driver::ListInterface, 0, 0},
         {"shot", &Driver::Shot, 1, 1},     {"report", &Driver::PrintReport, 0, 0},
@@ -218,10 +218,11 @@ DriverReport Driver::Report()
     return report;
 }
 
-void Driver::Launch(Words)
+void Driver::Launch(Words words)
 {
+    Require(words.empty() || words[0] == "lobby", "launch, or launch lobby");
     PrepareLaunch();
-    LaunchGame();
+    LaunchGame(!words.empty());
     RunFrame();
 }
 
