@@ -6,6 +6,7 @@
 #include "game/level/LevelsConfig.h"
 #include "tools/bake/Baker.h"
 #include "tools/bake/sheet/Sheet.h"
+#include "tools/content/LevelScenes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,7 +47,9 @@ int Check(const fs::path& otherSources)
 
     std::vector<std::string> faults = bake::Bake(folders, bake::AllKinds()).faults;
     const Reader reader(folders);
-    std::ranges::copy(CheckContent().Lines(), std::back_inserter(faults));
+    Faults checked = CheckContent();
+    CheckLevelScenes(checked, (otherSources.empty() ? fs::path("content") : otherSources) / "levels");
+    std::ranges::copy(checked.Lines(), std::back_inserter(faults));
     for (const std::string& fault : faults)
         std::cout << fault << '\n';
     std::cerr << (faults.empty() ? "The content is sound.\n" : fmt::format("Faults: {}\n", faults.size()));

@@ -1,0 +1,199 @@
+#include "tools/content/LevelScenes.h"
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Lighting.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/World.h"
+#include "game/core/Game.h"
+#include "game/devtools/LevelTester.h"
+#include "game/level/LevelsConfig.h"
+#include "game/level/actors/SpawnEnemyPoint.h"
+#include "game/level/missions/CheckPoints.h"
+#include "game/level/objects/DestructObject.h"
+#include "game/level/objects/StageObjects.h"
+#include "game/level/pickups/Collectibles.h"
+#include "game/level/pickups/Finds.h"
+#include "game/vehicles/Car_Civil.h"
+
+#include <set>
+
+namespace brumvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFramesToLoad = 30;
+constexpr float kOnTheMesh = 3; ///< How far off the mesh a goal or a spot may lie, units
+
+/// Where the opening shot of the first level parks its two cars.
+constexpr Vec3 kCocoonParking[] = {{105, 0, 80}, {105, 0, 85}};
+
+class SceneCheck {
+public:
+    SceneCheck(Faults& faults, const LevelDesign& level, int pack, std::string scene, Where where)
+        : _faults(faults), _level(level), _pack(pack), _scene(std::move(scene)), _where(std::move(where))
+    {}
+
+    void Run()
+    {
+        World::LoadScene(_scene);
+        for (int frame = 0; frame < kFramesToLoad && !World::IsSceneLoaded(_scene); ++frame)
+            Engine::Current().RunFrame();
+        if (!Require(World::IsSceneLoaded(_scene), "the scene does not load"))
+            return;
+
+        const Ref<PlayerStartPoint> start = World::Find<PlayerStartPoint>();
+        Require(bool(start), "a level needs a PlayerStartPoint");
+        Require(bool(World::FindObject("Directional Light", Inactive::Include)), "a level needs a \"Directional Light\"");
+        Require(bool(World::Find<NavMesh>()), "a level needs a navigation mesh");
+        CheckSpawnPoints();
+        if (!_level.IsBossLevel()) {
+            // Found while every stage's group is off, so it lies outside them.
+            Require(!World::FindAll<BoxOnLevel_Giftboxes>().empty(),
+                    "a level without a boss needs a BoxOnLevel_Giftboxes spot outside the stages' groups");
+        }
+        if (_pack == 1 && _level.Level == 1) {
+            for (const Vec3 spot : kCocoonParking)
+                Require(bool(Navigation::NearestPoint(spot, kOnTheMesh)),
+                        fmt::format("the opening shot parks a car at {} {}, off the mesh", spot.x, spot.z));
+        }
+        if (start)
+            _start = start->Position();
+
+        const Ref<Level_ActivateForStage> stages = World::Find<Level_ActivateForStage>();
+        if (!Require(bool(stages), "a level needs a Level_ActivateForStage with a group for each stage"))
+            return;
+        Require(stages->Stages.size() == _level.Stages.size(),
+                fmt::format("the level has {} stages, and its scene {} groups", _level.Stages.size(),
+                            stages->Stages.size()));
+        for (std::size_t stage = 0; stage < std::min(stages->Stages.size(), _level.Stages.size()); ++stage) {
+            const Ref<Object> group = stages->Stages[stage];
+            if (!Require(bool(group), fmt::format("stage {} has no group", stage + 1)))
+                continue;
+            Require(!group->IsActive(), fmt::format("the group of stage {} must be authored inactive", stage + 1));
+            group->SetActive(true);
+            CheckStage(int(stage), _level.Stages[stage], *group);
+            group->SetActive(false);
+        }
+    }
+
+private:
+    bool Require(bool rule, std::string_view message)
+    {
+        return _faults.Require(rule, _where, fmt::format("{}: {}", _scene, message));
+    }
+
+    void CheckSpawnPoints()
+    {
+        std::set<int> numbers;
+        for (const Ref<SpawnEnemyPoint>& point : World::FindAll<SpawnEnemyPoint>(Inactive::Include)) {
+            Require(numbers.insert(point->PointIndex).second,
+                    fmt::format("two spawn points have the number {}", point->PointIndex));
+            Reachable(point->SpawnPoint ? point->SpawnPoint->Position() : point->Position(), "a spawn point");
+        }
+        Require(numbers.empty() || (*numbers.begin() == 1 && *numbers.rbegin() == int(numbers.size())),
+                "spawn points are numbered from 1 without gaps");
+    }
+
+    void CheckStage(int index, const StageDesign& stage, Object& group)
+    {
+        CalcCountObj& checker = Checker();
+        for (const MissionDesign& mission : stage.Missions) {
+            checker.currentMission = &mission;
+            checker.CalcCountObjAndCheckValid();
+            for (const std::string& problem : checker.listErrors)
+                Require(false, fmt::format("stage {}: {}", index + 1, problem));
+            CheckGoals(index, mission, group);
+        }
+    }
+
+    void CheckGoals(int index, const MissionDesign& mission, Object& group)
+    {
+        const std::string stage = fmt::format("stage {}", index + 1);
+        switch (mission.MissionType) {
+        case MissionType::Ruby:
+            for (const Ref<CollectibleObject>& pickup : World::FindAll<CollectibleObject>()) {
+                if (pickup->TypeObj == CollectibleType::Ruby)
+                    Reachable(pickup->Position(), stage + ": a ruby");
+            }
+            break;
+        case MissionType::CheckPoint: {
+            std::set<int> numbers;
+            for (const Ref<CheckPoint>& point : group.GetAllInChildren<CheckPoint>(Inactive::Include)) {
+                numbers.insert(point->Index);
+                Reachable(point->Position(), fmt::format("{}: checkpoint {}", stage, point->Index));
+            }
+            for (int number = 1; number <= int(mission.TargetCount); ++number)
+                Require(numbers.contains(number), fmt::format("{}: there is no checkpoint {}", stage, number));
+            break;
+        }
+        case MissionType::DestructObject:
+            for (const Ref<DestructObject>& object : World::FindAll<DestructObject>()) {
+                if (object->MissionON)
+                    Reachable(object->Position(), stage + ": a destructible object");
+            }
+            break;
+        case MissionType::ObjMoveDestroy:
+            for (const Ref<ObjectMoveToDestroy>& object : World::FindAll<ObjectMoveToDestroy>()) {
+                if (object->MissionON)
+                    Reachable(object->Position(), stage + ": a push-off object");
+            }
+            break;
+        case MissionType::CivilKilled:
+            for (const Ref<Car_Civil>& car : World::FindAll<Car_Civil>())
+                Reachable(car->Position(), stage + ": a civil car");
+            break;
+        case MissionType::FindBox_onLevel:
+        case MissionType::none: Require(false, fmt::format("{}: a mission of kind {} is never authored", stage,
+                                                           EnumName(mission.MissionType)));
+            break;
+        default: break;
+        }
+    }
+
+    void Reachable(Vec3 goal, std::string_view what)
+    {
+        if (!_start)
+            return;
+        const NavPath path = Navigation::FindPath(*_start, goal);
+        Require(path.complete, fmt::format("{} at {} {} cannot be reached from the start", what, goal.x, goal.z));
+    }
+
+    CalcCountObj& Checker()
+    {
+        if (!_checker) {
+            _checker = Object::Create("LevelCheck").Add<CalcCountObj>();
+        }
+        return *_checker;
+    }
+
+    Faults& _faults;
+    const LevelDesign& _level;
+    int _pack;
+    std::string _scene;
+    Where _where;
+    std::optional<Vec3> _start;
+    Ref<CalcCountObj> _checker;
+};
+
+} // namespace
+
+void CheckLevelScenes(Faults& faults, const fs::path& layouts)
+{
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        for (const LevelDesign& level : pack.Levels) {
+            const std::string scene = Game::GetLevelSceneName(pack.Pack, level.Level);
+            if (!World::SceneExists(scene))
+                continue;
+            const fs::path layout = layouts / (scene + ".yaml");
+            // The checker's own log lines repeat the faults, so only what is thrown is added here.
+            try {
+                SceneCheck(faults, level, pack.Pack, scene, Where::InFile(layout)).Run();
+            } catch (const std::exception& error) {
+                faults.Add(Where::InFile(layout), fmt::format("{}: {}", scene, error.what()));
+            }
+        }
+    }
+}
+
+} // namespace brumvex
