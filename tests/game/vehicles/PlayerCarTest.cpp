@@ -169,7 +169,7 @@ std::string GadgetsWithAMagnet()
         std::stringstream text;
         text << file.rdbuf();
         std::string table = text.str();
-        const std::string path = "Path: \"\" # to come: gadgets/magnet";
+        const std::string path = "Path: gadgets/magnet";
         table.replace(table.find(path), path.size(), "Path: test/magnet");
         return table;
     }
