@@ -13,21 +13,21 @@
 
 namespace brumvex {
 
-/// The beetle in the playground, in play, driven by the keys.
+/// One of the player's cars, the beetle unless told, in the playground, in play, driven by the keys.
 struct PlaygroundCar {
     TestEngine engine;
     Ref<Car_Player> car;
     std::vector<Ref<IActor>> actors; ///< What its jaws and weapons may find
     int deaths = 0;
 
-    explicit PlaygroundCar(Vec3 position = {0, 0.6f, -6}, Vec3 angles = kZero)
+    explicit PlaygroundCar(Vec3 position = {0, 0.6f, -6}, Vec3 angles = kZero, const std::string& name = "beetle")
     {
         engine.LoadScene("playground");
         engine.RunFrames(1);
         Game::AddNextState(GameState::Level);
         Level_Controller::SetIsGamePlay(true);
         Level_Controller::SetIsPlayerCanTakeDmg(true);
-        car = Add("extends: cars/beetle", position, angles);
+        car = Add("extends: cars/" + name, position, angles);
         car->Init([this](Car&) { ++deaths; },
                   [this] {
                       ActorList list;

@@ -1,0 +1,53 @@
+#include "game/hud/ArrowToTarget.h"
+#include "game/vehicles/CarParts.h"
+#include "game/vehicles/CarsData.h"
+#include "game/vehicles/player/CarPlayerSteamer.h"
+#include "tests/game/vehicles/PlaygroundCar.h"
+
+namespace brumvex {
+namespace {
+
+/// Every car of the catalogue, as the level makes it.
+TEST(PlayerCars, EachDrivesTurnsAndCarriesItsParts)
+{
+    std::vector<std::string> names;
+    {
+        TestEngine engine;
+        for (const CarsData::Car& design : CarsData::Instance().Cars)
+            names.push_back(design.Patch.Name().substr(std::string("cars/").size()));
+    }
+    ASSERT_EQ(names.size(), 15u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        PlaygroundCar scene({0, 0.6f, -6}, kZero, name);
+        Car_Player& car = *scene.car;
+        EXPECT_TRUE(car.TurboBite && car.TurboBite->JawTop_Transform && car.TurboBite->JawBot_Transform);
+        EXPECT_TRUE(car.EatTrigger && car.Trails_V2 && car.WheelsArt && car.OnGroundTrigger && car.hpBar);
+        EXPECT_TRUE(car.Scraps_Container && car.Scraps.size() >= 5);
+        EXPECT_TRUE(car.BombGeneratePoint && car.BobmIco && car.BombCounter && car.Ram_Connector_L &&
+                    car.Ram_Connector_R);
+        ASSERT_TRUE(car.TopGunPlatform);
+        EXPECT_TRUE(car.TopGunPlatform->pointForCanister && car.TopGunPlatform->pointForCardKey);
+        EXPECT_TRUE(car.Arrow && car.Arrow->Get<ArrowSmoothShowHide>());
+        EXPECT_TRUE(car.missionShauts && car.missionShauts->spriteRenderer);
+        EXPECT_EQ(name == "dragon", bool(dynamic_cast<CarPlayerSteamer*>(&car)));
+
+        scene.engine.Run(2.5f);
+        EXPECT_NEAR(scene.Speed(), 10, 1.2f);
+        EXPECT_TRUE(car.OnGround());
+        EXPECT_TRUE(scene.Upright());
+        EXPECT_NEAR(std::abs(scene.car->Position().x), 0, 0.3f) << "straight ahead";
+
+        // A second of a right turn, and then straight on again.
+        PlaygroundCar::Press(Key::Right);
+        scene.engine.Run(1);
+        PlaygroundCar::Press(Key::Right, false);
+        EXPECT_NEAR(scene.Heading(), 100, 12);
+        scene.engine.Run(1.5f);
+        EXPECT_LT(Angle(car.Forward(), scene.RB().Velocity()), 6.0f);
+        EXPECT_TRUE(scene.Upright());
+    }
+}
+
+} // namespace
+} // namespace brumvex
