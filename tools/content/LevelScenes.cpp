@@ -15,6 +15,8 @@
 #include "game/level/pickups/Finds.h"
 #include "game/vehicles/Car_Civil.h"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 namespace brumvex {
@@ -119,12 +121,19 @@ private:
             break;
         case MissionType::CheckPoint: {
             std::set<int> numbers;
-            for (const Ref<CheckPoint>& point : group.GetAllInChildren<CheckPoint>(Inactive::Include)) {
+            // The controller takes the active ones, and shows one at a time.
+            for (const Ref<CheckPoint>& point : group.GetAllInChildren<CheckPoint>()) {
                 numbers.insert(point->Index);
                 Reachable(point->Position(), fmt::format("{}: checkpoint {}", stage, point->Index));
             }
-            for (int number = 1; number <= int(mission.TargetCount); ++number)
-                Require(numbers.contains(number), fmt::format("{}: there is no checkpoint {}", stage, number));
+            std::vector<int> missing;
+            for (int number = 1; number <= int(mission.TargetCount); ++number) {
+                if (!numbers.contains(number))
+                    missing.push_back(number);
+            }
+            Require(missing.empty(), fmt::format("{}: no active checkpoint has the number {} (the controller takes "
+                                                 "the active ones and shows one at a time)",
+                                                 stage, fmt::join(missing, ", ")));
             break;
         }
         case MissionType::DestructObject:
