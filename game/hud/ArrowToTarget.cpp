@@ -461,10 +461,13 @@ void ArrowToTarget::CalcDist()
         _target = Nearest(from, _targets, _minDistance);
 
     if (_arrowTargetType == TargetType::CheckPoint) {
+        // The arrow may be set up before the checkpoints have shown their first one.
+        if (!_target && CheckPointsController)
+            _target = CheckPointsController->GetCurrentCheckPointAndActive();
         if (_target)
             _minDistance = Distance(from, _target->Position());
         else
-            LogError("In gameObject {} (TargetType.CheckPoint) _targetTransform == null", _arrow->Name());
+            LogWarning("In gameObject {} (TargetType.CheckPoint) _targetTransform == null", _arrow->Name());
     }
 
     if (!_target || _minDistance < DistOff)
