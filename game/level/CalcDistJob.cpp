@@ -24,7 +24,7 @@ constexpr const char* kRubyTag = "Ruby";
 
 void CalcDistJob::CalcDistanceToObjs()
 {
-    _stepsSinceMeasured = 0;
+    CurrentCountFixedFrame_CalcDist = 0;
     const std::size_t count = Transforms.size();
     Distances.assign(count, std::numeric_limits<float>::infinity());
     if (count == 0 || !TransformMain)
@@ -78,17 +78,22 @@ void FindObjsInHierachy::OnCreate()
         return;
     switch (CurrentTypeFindObj) {
     case TypeFindObj::Ruby:
+        Log("Ruby");
         for (const Ref<Object>& child : Objs_Folder->ChildRefs())
             if (child && child->HasTag(kRubyTag))
                 Rubies.push_back(child);
         break;
     case TypeFindObj::CarEnemy:
+        Log("Enemy");
+        Car_Enemy = Objs_Folder->GetAllInChildren<brumvex::Car_Enemy>(Inactive::Include);
         if (CalcDistSytem)
-            CalcDistSytem->SetTransforms(Objs_Folder->GetAllInChildren<Car_Enemy>(Inactive::Include));
+            CalcDistSytem->SetTransforms(Car_Enemy);
         break;
     case TypeFindObj::CarCivil:
+        Log("Civil");
+        Car_Civils = Objs_Folder->GetAllInChildren<Car_Civil>(Inactive::Include);
         if (CalcDistSytem)
-            CalcDistSytem->SetTransforms(Objs_Folder->GetAllInChildren<Car_Civil>(Inactive::Include));
+            CalcDistSytem->SetTransforms(Car_Civils);
         break;
     }
     if (CalcDistSytem)

@@ -4,13 +4,17 @@
 
 namespace brumvex {
 
+class Car_Civil;
+class Car_Enemy;
+
 /// Measures, on all cores, how far each of many objects is from one.
 class CalcDistJob : public Component {
 public:
-    std::vector<Ref<Object>> Transforms;  ///< The measured objects
-    Ref<Object> TransformMain;            ///< What they are measured from
-    bool IsAutoCalcOn = false;            ///< It measures by itself, and logs the result
-    int MaxCountFixedFrame_CalcDist = 60; ///< Physics steps to let pass between two measurements
+    std::vector<Ref<Object>> Transforms;     ///< The measured objects
+    Ref<Object> TransformMain;               ///< What they are measured from
+    bool IsAutoCalcOn = false;               ///< It measures by itself, and logs the result
+    int MaxCountFixedFrame_CalcDist = 60;    ///< Physics steps to let pass between two measurements
+    int CurrentCountFixedFrame_CalcDist = 0; ///< Physics steps since the last measurement
 
     FIELDS(CalcDistJob, Transforms, TransformMain, IsAutoCalcOn, MaxCountFixedFrame_CalcDist)
 
@@ -27,15 +31,13 @@ public:
     /// Fills `Distances` inside the call.
     void CalcDistanceToObjs();
     /// Counts a physics step; true if the next measurement is due.
-    bool CountStep() { return ++_stepsSinceMeasured > MaxCountFixedFrame_CalcDist; }
+    bool CountStep() { return ++CurrentCountFixedFrame_CalcDist > MaxCountFixedFrame_CalcDist; }
     /// The first of the nearest; 0 if nothing was measured.
     int GetIndex_MinDistToObj() const;
     void ShowDebugDist() const;
 
 private:
     void OnStep() override;
-
-    int _stepsSinceMeasured = 0;
 };
 
 ENUM(TypeFindObj, CarCivil, CarEnemy, Ruby)
@@ -49,6 +51,8 @@ public:
 
     FIELDS(FindObjsInHierachy, Objs_Folder, CalcDistSytem, CurrentTypeFindObj)
 
+    std::vector<Ref<Car_Civil>> Car_Civils;
+    std::vector<Ref<brumvex::Car_Enemy>> Car_Enemy;
     std::vector<Ref<Object>> Rubies;
 
 private:

@@ -21,7 +21,7 @@ constexpr float kLookForPlayerSec = 0.5f;
 
 void CivilGenerator::Init(std::function<void(Car&)> civilDeadAction)
 {
-    _civilDeadAction = std::move(civilDeadAction);
+    CivilDeadAction = std::move(civilDeadAction);
     AddCivilsOnLevel(World::FindAll<Car_Civil>());
 }
 
@@ -58,8 +58,8 @@ void CivilGenerator::CivilDeath(Car& car)
     if (const Ref<Level_Controller> level = Level_Controller::Instance();
         level && level->Missions && level->Missions->IsActive(MissionType::CivilKilled))
         level->Missions->AddMissionCounter(MissionType::CivilKilled, 1);
-    if (_civilDeadAction)
-        _civilDeadAction(car);
+    if (CivilDeadAction)
+        CivilDeadAction(car);
 }
 
 const std::vector<Ref<Car_Civil>>& CivilGenerator::GetAllCivil()

@@ -13,7 +13,12 @@ class Level_Controller;
 /// The register of the civil cars that the level's designer has placed. It only shrinks.
 class CivilGenerator : public Component {
 public:
+    bool GenerateCivil = true; ///< Not consulted: the civils are the level designer's
+
+    FIELDS(CivilGenerator, GenerateCivil)
+
     Event<Car_Civil&> onAddedCivil;
+    std::function<void(Car&)> CivilDeadAction; ///< The level's, given to `Init`
 
     void Init(std::function<void(Car&)> civilDeadAction);
     void AddCivilsOnLevel(const std::vector<Ref<Car_Civil>>& cars);
@@ -30,7 +35,6 @@ public:
     void OffAllCivil();
 
 private:
-    std::function<void(Car&)> _civilDeadAction;
     std::vector<Ref<Car_Civil>> _allCivils;
     CachedInstanceManager<Car_Civil> _cachedInstanceManager;
 };

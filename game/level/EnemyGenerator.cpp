@@ -63,7 +63,7 @@ void EnemyGenerator::Init(Ref<Car_Player> player, std::function<void(Car&)> enem
                           std::function<std::vector<Ref<IActor>>()> funcGetActors)
 {
     _player = std::move(player);
-    _enemyDeadAction = std::move(enemyDeadAction);
+    EnemyDeadAction = std::move(enemyDeadAction);
     _funcGetActors = std::move(funcGetActors);
 
     ReScanEnemies();
@@ -160,8 +160,8 @@ void EnemyGenerator::EnemyDeath(Car& car)
     if (car.CurrentActorType() != ActorType::Minion)
         if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Missions)
             level->Missions->AddMissionCounter(MissionType::EnemyKilled, 1);
-    if (_enemyDeadAction)
-        _enemyDeadAction(car);
+    if (EnemyDeadAction)
+        EnemyDeadAction(car);
 }
 
 // The waves.

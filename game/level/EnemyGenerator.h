@@ -25,6 +25,7 @@ public:
 
     Event<> onInitedEnemies; ///< The placed enemies are registered
     Event<Car_Enemy&> onAddedEnemy;
+    std::function<void(Car&)> EnemyDeadAction; ///< The level's, given to `Init`
 
     void Init(Ref<Car_Player> player, std::function<void(Car&)> enemyDeadAction,
               std::function<std::vector<Ref<IActor>>()> funcGetActors);
@@ -77,7 +78,6 @@ private:
     void SendToPoint(Object& car, int pointIndex);
 
     Ref<Car_Player> _player;
-    std::function<void(Car&)> _enemyDeadAction;
     std::function<std::vector<Ref<IActor>>()> _funcGetActors;
     std::vector<Ref<Car_Enemy>> _allEnemies;
     CachedInstanceManager<Car_Enemy> _cachedInstanceManager;

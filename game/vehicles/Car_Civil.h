@@ -14,9 +14,15 @@ public:
     Ref<CarCivilSound> carCivilSoundSystem;
     Pool::Enemy CocoonTranformToEnemyType = Pool::Enemy::enemy_01_01; ///< Hatches if an enemy eats it
     float DeathDelay_Sec = 3;                                         ///< From its death until it is switched off
+    // Settings of its driving that its controller does not read.
+    float ActiveRadiusToTarget = 10;
+    float TurnAmplitudeMin = 1;
+    float TurnAmplitudeMax = 30;
+    float NormalDriveMaxSpeed = 15;
 
-    FIELDS(Car_Civil, hpBarSystem, carCivilSoundSystem, CocoonTranformToEnemyType, DeathDelay_Sec, _radiusWalk,
-           _minCountFrameToSearchTarget, _maxCountFrameToSearchTarget)
+    FIELDS(Car_Civil, hpBarSystem, carCivilSoundSystem, CocoonTranformToEnemyType, DeathDelay_Sec, ActiveRadiusToTarget,
+           TurnAmplitudeMin, TurnAmplitudeMax, NormalDriveMaxSpeed, _radiusWalk, _minCountFrameToSearchTarget,
+           _maxCountFrameToSearchTarget)
 
     void GetDmgByType(Ref<Object> attakerGO, DamageType damageType, float dmg, Ref<Car> attackerCar) override;
     void DeathFunctional() override;

@@ -21,9 +21,17 @@ public:
     /// For good: running it again may be an `Error`.
     virtual void Stop() = 0;
 
+    // Squared distances.
+    static float SrtMagnitude(const IReadOnlyPosition& a, const IReadOnlyPosition& b)
+    {
+        return SqrDistance(a.Position(), b.Position());
+    }
+    static float SrtMagnitude(Vec3 a, Vec3 b) { return SqrDistance(a, b); }
+    float SrtMagnitudeToMe(const IReadOnlyPosition& other) const { return SrtMagnitudeToMe(other.Position()); }
+    float SrtMagnitudeToMe(Vec3 point) const { return SqrDistance(_car->Position(), point); }
+
 protected:
     ICarMovable& CarMovable() const { return *_car; }
-    float SrtMagnitudeToMe(Vec3 point) const { return SqrDistance(_car->Position(), point); }
 
 private:
     ICarMovable* _car = nullptr;

@@ -7,9 +7,9 @@
 namespace brumvex {
 namespace {
 
-constexpr float kNotTurnAmplitude = 0.3f;       ///< Units to either side of the heading line that need no steering
-constexpr int kMinCornersToTarget = 2;          ///< It steers at the corner after the next one
-constexpr float kRadiusToFindNearestPoint = 3;  ///< How far off the mesh a car may stand
+constexpr float kNotTurnAmplitude = 0.3f;        ///< Units to either side of the heading line that need no steering
+constexpr int kMinCornersToTarget = 2;           ///< It steers at the corner after the next one
+constexpr float kRadiusToFindNearestPoint = 3;   ///< How far off the mesh a car may stand
 constexpr float kMaxSqrDistanceToTarget = 10000; ///< A chaser looks no further than 100 units
 
 // Follow and around radius.
@@ -23,10 +23,6 @@ constexpr int kCountFrameToStopDrive = 250;
 constexpr int kCountFrameToReCalcPathToTarget = 10;
 
 // Alternator.
-constexpr float kRadiusFindTarget = 100;
-constexpr int kFramesToFindTarget = 50;
-constexpr int kFramesToRecalcCorners = 5;
-constexpr int kFramesToFindNewPosition = 100;
 constexpr float kRadiusToWalk = 25;
 
 Vec3 RandomInsideUnitSphere()
@@ -134,35 +130,34 @@ DriveFollowTargetAI::DriveFollowTargetAI(ActorSource funcGetActors, std::vector<
     : _funcGetActors(std::move(funcGetActors)), _targetsType(std::move(actorTypes))
 {}
 
+Ref<IActor> DriveFollowTargetAI::FindNearTarget() const
+{
+    using namespace EntitiesEnurableHandler;
+    const ActorList actors = _funcGetActors ? _funcGetActors() : ActorList();
+    IActor* nearest = nullptr;
+    float minSqrDist = kMaxSqrDistanceToTarget;
+    for (IActor* actor : actors | FilterByActorTypes(_targetsType)) {
+        if (!actor || !actor->IsActive())
+            continue;
+        const float sqrDist = SrtMagnitudeToMe(*actor);
+        if (sqrDist < minSqrDist) {
+            minSqrDist = sqrDist;
+            nearest = actor;
+        }
+    }
+    return ToRef(nearest);
+}
+
 FrameRoutine DriveFollowTargetAI::FramesCoroutine()
 {
-    Ref<IActor> target;
-    const auto findNearTarget = [this, &target] {
-        using namespace EntitiesEnurableHandler;
-        const ActorList actors = _funcGetActors ? _funcGetActors() : ActorList();
-        const Vec3 eye = CarMovable().Position();
-        IActor* nearest = nullptr;
-        float minSqrDist = kMaxSqrDistanceToTarget;
-        for (IActor* actor : actors | FilterByActorTypes(_targetsType)) {
-            if (!actor || !actor->IsActive())
-                continue;
-            const float sqrDist = SqrDistance(actor->Position(), eye);
-            if (sqrDist < minSqrDist) {
-                minSqrDist = sqrDist;
-                nearest = actor;
-            }
-        }
-        target = ToRef(nearest);
-    };
-
     RepeatersFramesToAction stopCar(kFramesToFollowDriveCurrentTarget, [this] { CarMovable().Stop(); });
-    RepeatersFramesToAction findTarget(kFramesToFindNewTarget, findNearTarget);
+    RepeatersFramesToAction findTarget(kFramesToFindNewTarget, [this] { ActionFindNearTarget(); });
     RepeatersFramesToAction reCalcCorner(kFramesToReCalcCornerTarget, [this] { ReCalcCorner(); });
     for (;;) {
         // A valid target's drive below overrides the stop.
         stopCar.NextFrame();
         findTarget.NextFrame();
-        if (IsActiveTarget(target)) {
+        if (const Ref<IActor> target = _targetActor; IsActiveTarget(target)) {
             _destination = target->Position();
             reCalcCorner.NextFrame();
             DriveOn();
@@ -176,24 +171,27 @@ FrameRoutine DriveFollowTargetAI::FramesCoroutine()
 DriveAroundRadiusFollowTargetAI::DriveAroundRadiusFollowTargetAI(ActorSource funcGetActors,
                                                                  std::vector<ActorType> actorTypes,
                                                                  float radiusAroundTarget)
-    : DriveFollowTargetAI(std::move(funcGetActors), std::move(actorTypes)), _radiusAroundTarget(radiusAroundTarget)
+    : DriveFollowTargetAI(std::move(funcGetActors), std::move(actorTypes)), RADIUS_AROUND_TARGET(radiusAroundTarget)
 {}
 
 Vec3 DriveAroundRadiusFollowTargetAI::DirectGoal() const
 {
-    return _destination + Normalized(CarMovable().Position() - _destination) * _radiusAroundTarget;
+    return _destination + Normalized(CarMovable().Position() - _destination) * RADIUS_AROUND_TARGET;
 }
 
 // Wandering.
 
+void DriveEscapingAI::ReCalcPathToFindTarget()
+{
+    CarMovable().Stop();
+    // On failure it keeps its goal until the next look.
+    if (const std::optional<Vec3> point = TryFindNewRandomTargetInRadiusByNM(_walkRadius))
+        _destination = *point;
+}
+
 FrameRoutine DriveEscapingAI::FramesCoroutine()
 {
-    RepeatersFramesToAction findTarget(kCountFrameToSearchNewTarget, [this] {
-        CarMovable().Stop();
-        // On failure it keeps its goal until the next look.
-        if (const std::optional<Vec3> point = TryFindNewRandomTargetInRadiusByNM(_walkRadius))
-            _destination = *point;
-    });
+    RepeatersFramesToAction findTarget(kCountFrameToSearchNewTarget, [this] { ReCalcPathToFindTarget(); });
     RepeatersFramesToAction reCalcCorner(kCountFrameToReCalcPathToTarget, [this] { ReCalcCorner(); });
     for (;;) {
         findTarget.NextFrame();
@@ -245,10 +243,8 @@ FrameRoutine DriveCivilAI::FramesCoroutine()
 // The shocker's car.
 
 DriveAlternatorAI::DriveAlternatorAI(ActorSource funcGetActors, std::vector<ActorType> actorTypes, int framesToWalking)
-    : _funcGetActors(std::move(funcGetActors)),
-      _targetsType(std::move(actorTypes)),
-      _framesToWalking(framesToWalking),
-      _recalcCornersFramesAction(kFramesToRecalcCorners, [this] { ReCalcCorner(); })
+    : _funcGetActors(std::move(funcGetActors)), _targetsType(std::move(actorTypes)), FRAMES_TO_WALKING(framesToWalking),
+      _recalcCornersFramesAction(FRAMES_TO_RECALC_CORNERS, [this] { ReCalcCorner(); })
 {}
 
 void DriveAlternatorAI::LogicEveryFrame()
@@ -257,7 +253,16 @@ void DriveAlternatorAI::LogicEveryFrame()
     AbstractNavMeshDriveAIController::LogicEveryFrame();
 }
 
-void DriveAlternatorAI::PickRandomDestination()
+Ref<IActor> DriveAlternatorAI::TryFindNearTarget() const
+{
+    using namespace EntitiesEnurableHandler;
+    const ActorList actors = _funcGetActors ? _funcGetActors() : ActorList();
+    const Vec3 eye = CarMovable().Position();
+    return ToRef(
+        First(SortByNearest(actors | FilterByActorTypes(_targetsType) | FilterByDist(eye, RADIUS_FIND_TARGET), eye)));
+}
+
+void DriveAlternatorAI::OnEndFrameTryFindRandomPositionInRadius()
 {
     if (const std::optional<Vec3> point = TryFindNewRandomTargetInRadiusByNM(kRadiusToWalk)) {
         _destination = *point;
@@ -267,15 +272,12 @@ void DriveAlternatorAI::PickRandomDestination()
 
 FrameRoutine DriveAlternatorAI::FramesCoroutine()
 {
-    using namespace EntitiesEnurableHandler;
-    RepeatersFramesToAction findRandomPosition(kFramesToFindNewPosition, [this] { PickRandomDestination(); });
+    RepeatersFramesToAction findRandomPosition(FRAMES_TO_FIND_NEW_POSITION,
+                                               [this] { OnEndFrameTryFindRandomPositionInRadius(); });
     for (;;) {
-        const ActorList actors = _funcGetActors ? _funcGetActors() : ActorList();
-        const Vec3 eye = CarMovable().Position();
-        const Ref<IActor> target = ToRef(First(
-            SortByNearest(actors | FilterByActorTypes(_targetsType) | FilterByDist(eye, kRadiusFindTarget), eye)));
+        const Ref<IActor> target = TryFindNearTarget();
         if (!target) {
-            co_yield kFramesToFindTarget;
+            co_yield FRAMES_TO_FIND_TARGET;
             continue;
         }
 
@@ -289,8 +291,8 @@ FrameRoutine DriveAlternatorAI::FramesCoroutine()
         // It has struck, or lost its prey: off it goes while the shocker recharges. A walk of no steps, with a reload
         // under a second, would spin here without ever yielding.
         findRandomPosition.Reset();
-        PickRandomDestination();
-        for (int step = 0; step < std::max(_framesToWalking, 1); ++step) {
+        OnEndFrameTryFindRandomPositionInRadius();
+        for (int step = 0; step < std::max(FRAMES_TO_WALKING, 1); ++step) {
             findRandomPosition.NextFrame();
             DriveCarToPos(TargetPositionToDrive());
             co_yield 1;

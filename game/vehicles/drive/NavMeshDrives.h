@@ -52,9 +52,13 @@ public:
 
 private:
     FrameRoutine FramesCoroutine() override;
+    void ActionFindNearTarget() { _targetActor = FindNearTarget(); }
+    /// The nearest active one of its kinds within reach; the first of equals.
+    Ref<IActor> FindNearTarget() const;
 
     ActorSource _funcGetActors;
     std::vector<ActorType> _targetsType;
+    Ref<IActor> _targetActor;
 };
 
 /// Chases it as far as a ring around it.
@@ -66,7 +70,7 @@ public:
 private:
     Vec3 DirectGoal() const override;
 
-    float _radiusAroundTarget;
+    const float RADIUS_AROUND_TARGET;
 };
 
 /// Drives to the world's origin, and then from one random place to the next.
@@ -78,6 +82,8 @@ public:
 
 private:
     FrameRoutine FramesCoroutine() override;
+    /// Stops, and looks for the next goal.
+    void ReCalcPathToFindTarget();
 
     float _walkRadius;
 };
@@ -100,6 +106,11 @@ private:
 /// Chases until its car's shocker has fired, and then wanders off while that recharges.
 class DriveAlternatorAI : public AbstractNavMeshDriveAIController {
 public:
+    static constexpr float RADIUS_FIND_TARGET = 100;
+    static constexpr int FRAMES_TO_FIND_TARGET = 50; ///< Steps between looks while it has no prey
+    static constexpr int FRAMES_TO_RECALC_CORNERS = 5;
+    static constexpr int FRAMES_TO_FIND_NEW_POSITION = 100; ///< Steps between new places while it walks
+
     DriveAlternatorAI(ActorSource funcGetActors, std::vector<ActorType> actorTypes, int framesToWalking);
 
     void LogicEveryFrame() override;
@@ -108,11 +119,14 @@ public:
 
 private:
     FrameRoutine FramesCoroutine() override;
-    void PickRandomDestination();
+    /// The nearest of its kinds within reach.
+    Ref<IActor> TryFindNearTarget() const;
+    /// A new place to walk to; it keeps the old one if there is none.
+    void OnEndFrameTryFindRandomPositionInRadius();
 
     ActorSource _funcGetActors;
     std::vector<ActorType> _targetsType;
-    int _framesToWalking;
+    const int FRAMES_TO_WALKING; ///< Steps of walking after a shock
     RepeatersFramesToAction _recalcCornersFramesAction;
     bool _isShockedTarget = false;
 };

@@ -23,8 +23,7 @@ std::vector<Vec3> GenerateSmoothWayByPoints(std::span<const Vec3> sourcePoints, 
     return DivisionIntoEqualsParts(GenerateCatmullRomByPoints(sourcePoints, countPointsPerUnit, isLooping), isLooping);
 }
 
-std::vector<Vec3> GenerateCatmullRomByPoints(std::span<const Vec3> sourcePoints, int countPointsPerUnit,
-                                             bool isLooping)
+std::vector<Vec3> GenerateCatmullRomByPoints(std::span<const Vec3> sourcePoints, int countPointsPerUnit, bool isLooping)
 {
     std::vector<Vec3> curve;
     const int count = int(sourcePoints.size());
