@@ -30,10 +30,9 @@ void HUD_StartCounter::OnCreate()
 void HUD_StartCounter::Show(Action startLevel)
 {
     _onStartLevel = std::move(startLevel);
-    if (_hasStarted)
+    if (Timer_Cor)
         return;
-    _hasStarted = true;
-    StartSequence(CountDown());
+    Timer_Cor = StartSequence(CountDown());
 }
 
 Sequence HUD_StartCounter::CountDown()

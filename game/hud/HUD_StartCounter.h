@@ -22,7 +22,7 @@ private:
     Sequence CountDown();
 
     Action _onStartLevel;
-    bool _hasStarted = false;
+    std::optional<SequenceHandle> Timer_Cor; ///< Set once: the countdown runs once a scene
 };
 
 } // namespace brumvex

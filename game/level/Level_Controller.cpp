@@ -105,7 +105,7 @@ struct LevelFlags {
     bool isGamePlay = false;
     bool isRunEnded = false;
     bool isPlayerCanTakeDmg = true;
-    std::vector<Handler> resourceHandlers;
+    std::vector<Handler> handlersOnAddResource;
 };
 
 LevelFlags& Flags()
@@ -179,12 +179,12 @@ void Level_Controller::SetIsPlayerCanTakeDmg(bool can)
 
 void Level_Controller::AddResourceHandler(Ref<Component> owner, ResourceHandler handler)
 {
-    Flags().resourceHandlers.push_back({std::move(owner), std::move(handler)});
+    Flags().handlersOnAddResource.push_back({std::move(owner), std::move(handler)});
 }
 
 void Level_Controller::RemoveResourceHandler(Ref<Component> owner)
 {
-    std::erase_if(Flags().resourceHandlers, [&](const LevelFlags::Handler& entry) { return entry.owner == owner; });
+    std::erase_if(Flags().handlersOnAddResource, [&](const LevelFlags::Handler& entry) { return entry.owner == owner; });
 }
 
 // Creation.
@@ -208,6 +208,13 @@ void Level_Controller::OnCreate()
         _currentStageIndex = record->StageCurrent;
     if (LevelInfo && !LevelInfo->Stages.empty())
         _currentStage = &LevelInfo->GetStage(_currentStageIndex, Pack);
+    _levelData.levelInfo = LevelInfo;
+    _levelData.currentProgressLevel = levels.GetCurrentLevel();
+    _levelData.currentStageIndex = _currentStageIndex;
+    if (LevelInfo && !LevelInfo->Stages.empty()) {
+        _levelData.currentStageCnf = &LevelInfo->GetStage(_currentStageIndex, -1);
+        _levelData.firstMissionCnf = &_levelData.currentStageCnf->Missions.front();
+    }
 
     if (Revive)
         Revive->Init(this);
@@ -670,7 +677,7 @@ float Level_Controller::GetLightStart()
 
 void Level_Controller::AddResource(ResourcesType resourcesType, int quantity)
 {
-    for (const LevelFlags::Handler& entry : std::vector(Flags().resourceHandlers)) {
+    for (const LevelFlags::Handler& entry : std::vector(Flags().handlersOnAddResource)) {
         if (entry.owner)
             quantity = entry.handler(resourcesType, quantity);
     }
@@ -895,8 +902,8 @@ void Level_Controller::EndGame(bool isWin)
     if (isWin) {
         if (Progress::tutorial().IsCompleted())
             Game::Instance().openAfterLoadScene_Map = Game::OpenAfterLoadMap::RotateToLevelAfterWinLevel;
-    } else if (LevelInfo && !LevelInfo->Stages.empty()) {
-        Loot.AddLossReward(DesignedStage().Missions.front(), LevelsConfig::Instance().LooseGame_RewardPercent);
+    } else if (_levelData.firstMissionCnf) {
+        Loot.AddLossReward(*_levelData.firstMissionCnf, LevelsConfig::Instance().LooseGame_RewardPercent);
     }
 
     Flags().isGamePlay = false;

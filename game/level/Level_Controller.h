@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/level/LevelLoot.h"
 #include "game/level/LevelTally.h"
+#include "game/progress/LevelsSection.h"
 
 #include <memory>
 #include <optional>
@@ -43,6 +44,15 @@ struct StageDesign;
 /// ends the run, once, with a win or a loss.
 class Level_Controller : public Component {
 public:
+    /// What the level was when it was created, for its pack and level.
+    struct LevelData {
+        const LevelDesign* levelInfo = nullptr;
+        const Progress::Levels::LevelClass* currentProgressLevel = nullptr;
+        int currentStageIndex = 0;
+        const StageDesign* currentStageCnf = nullptr;   ///< As designed, never the box hunt in its place
+        const MissionDesign* firstMissionCnf = nullptr; ///< Its first mission, which pays a lost run
+    };
+
     Ref<CameraController> CameraControllerSystem;
     Ref<SoundListener> studioListener; ///< Rides on the player's car, or on a cinematic's camera
     Ref<Object> FinishParticles;       ///< Shown at the car after a win
@@ -124,6 +134,7 @@ public:
 
     /// The stage that is being played, from 0. A win does not change it.
     int CurrentStageIndex() const { return _currentStageIndex; }
+    const LevelData& GetLevelData() const { return _levelData; }
     /// Its design, or the box hunt that takes its place.
     const StageDesign& CurrentStage() const { return *_currentStage; }
     /// Its design, also during a box hunt.
@@ -221,6 +232,7 @@ private:
     Sequence PlayEndCinematics();
     void UnlockBossCars();
 
+    LevelData _levelData;
     int _currentStageIndex = 0;
     const StageDesign* _currentStage = nullptr;
     std::vector<Ref<AlienTurret>> _alienTurrets;
