@@ -105,6 +105,12 @@ void Gun_RotatePlatform::ReInitGuns(const std::vector<const EquipmentSlot*>& tur
         Mount(connector, slot != turretsSlots.end() ? *slot : nullptr);
     }
     Animate(kIsOn, _haveGun);
+
+    // A car armed before its turret was fitted has put away the empty mount; a fitted gun brings it back to work.
+    if (_haveGun && _funcGetActors && !Owner().IsActiveSelf()) {
+        Owner().SetActive(true);
+        Init(_funcGetActors);
+    }
 }
 
 void Gun_RotatePlatform::Mount(ConnectorClass& connector, const EquipmentSlot* slot)

@@ -1,0 +1,47 @@
+#include "engine/scene/World.h"
+#include "game/garage/PlayerModel.h"
+#include "game/weapons/Car_Gadget.h"
+#include "game/weapons/drones/Dron.h"
+#include "game/weapons/guns/Gun_Controller.h"
+#include "tests/game/vehicles/PlaygroundCar.h"
+
+namespace brumvex {
+namespace {
+
+// Every design of the tables, at its lowest and highest tier, fitted to the beetle and driven about for a while. A
+// template that does not fit its component, or a tier that its code cannot take, logs an error and fails here.
+TEST(Equipment, EveryDesignFitsTheCarAtItsLowestAndHighestTier)
+{
+    struct Case {
+        EquipmentType type;
+        int count;
+    };
+    for (const auto [type, count] : {Case{EquipmentType::Turret, 9}, Case{EquipmentType::Ram, 8},
+                                     Case{EquipmentType::Gadget, 7}, Case{EquipmentType::Drone, 8},
+                                     Case{EquipmentType::Bomb, 7}}) {
+        for (int id = 1; id <= count; ++id) {
+            for (const int tier : {1, 5}) {
+                PlaygroundCar scene;
+                BasePlayerModel model;
+                EquipmentSlot slot(0, type);
+                slot.EquipmentData = {type, id, tier};
+                model.AddSlot(slot);
+                scene.car->ReinitEquipments(model);
+                PlaygroundCar::Press(Key::Left);
+                scene.engine.Run(1);
+
+                const std::string what = fmt::format("{} {} tier {}", EnumName(type), id, tier);
+                switch (type) {
+                case EquipmentType::Turret: EXPECT_TRUE(World::Find<Gun_Controller>()) << what; break;
+                case EquipmentType::Ram: EXPECT_EQ(World::FindAll<AbstractRam>().size(), 2U) << what; break;
+                case EquipmentType::Gadget: EXPECT_TRUE(World::Find<Car_Gadget>()) << what; break;
+                case EquipmentType::Drone: EXPECT_TRUE(World::Find<Dron>()) << what; break;
+                default: EXPECT_TRUE(scene.car->IsEquippedBomb()) << what; break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace brumvex
