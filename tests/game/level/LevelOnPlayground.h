@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Game.h"
 #include "game/core/startup/Startup.h"
+#include "game/level/CivilGenerator.h"
 #include "game/level/EnemyGenerator.h"
 #include "game/level/Level_Controller.h"
 #include "game/progress/LevelsSection.h"
@@ -15,12 +16,13 @@
 
 namespace brumvex {
 
-/// A level of one stage on the playground, with the level's controller, its enemy generator and its missions, but no
-/// HUD: `Open` starts play. The design is that of level 1_2 in the form of its table.
+/// A level of one stage on the playground, with the level's controller, its enemy and civil generators, the far-civil
+/// switch and its missions, but no HUD: `Open` starts play. The design is that of level 1_2 in the form of its table.
 struct LevelOnPlayground {
     TestEngine engine;
     Ref<Level_Controller> level;
     Ref<EnemyGenerator> generator;
+    Ref<CivilGenerator> civils;
 
     explicit LevelOnPlayground(const std::string& design, const std::string& extraObjects = "")
     {
@@ -43,10 +45,14 @@ struct LevelOnPlayground {
         if (!extraObjects.empty())
             engine.Spawn(extraObjects);
         Object& system = engine.Spawn("EnemyGenerator: {}\n"
+                                      "CivilGenerator: {}\n"
+                                      "CalcDistJob: {}\n"
+                                      "OptimizeCivilCarByDist: {CalcDistSystem: .}\n"
                                       "Missions_Level: {}\n"
-                                      "Level_Controller: {Enemy_Generator: ., Missions: .}");
+                                      "Level_Controller: {Enemy_Generator: ., Civil_Generator: ., Missions: .}");
         level = system.Get<Level_Controller>();
         generator = system.Get<EnemyGenerator>();
+        civils = system.Get<CivilGenerator>();
         engine.RunFrames(3);
     }
 
