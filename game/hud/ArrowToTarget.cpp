@@ -265,15 +265,12 @@ void ArrowToTarget::GatherTargets(const MissionDesign& mission)
         if (level->Enemy_Generator && level->Enemy_Generator->GetBoss())
             SetFixedTarget(level->Enemy_Generator->GetBoss()->Owner());
         return;
-    case MissionType::FindBox_onLevel:
-        FadeOut();
-        return;
+    case MissionType::FindBox_onLevel: FadeOut(); return;
     case MissionType::SubMission_GoToHelicopter:
         SetTargetFinish();
         _arrowTargetType = TargetType::SubMission_goToFinish;
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -24,10 +24,7 @@ public:
               const Progress::Levels::LevelClass& progressLevel)
     {
         HideTimer();
-        for (int index = 0; Missions_Level::Mission & mission : stageMissions) {
-            AddItem(mission, index == mainMissionIndex, WasWon(progressLevel, stageIndex, index));
-            ++index;
-        }
+        GenerateItemsMissions(stageMissions, mainMissionIndex, stageIndex, progressLevel);
     }
 
     void Show();
@@ -49,6 +46,15 @@ private:
     void OnStart() override;
     Sequence FindButton();
     static bool WasWon(const Progress::Levels::LevelClass& level, int stageIndex, int missionIndex);
+    template <class Missions>
+    void GenerateItemsMissions(Missions& stageMissions, int mainMissionIndex, int stageIndex,
+                               const Progress::Levels::LevelClass& progressLevel)
+    {
+        for (int index = 0; Missions_Level::Mission & mission : stageMissions) {
+            AddItem(mission, index == mainMissionIndex, WasWon(progressLevel, stageIndex, index));
+            ++index;
+        }
+    }
     void AddItem(Missions_Level::Mission& mission, bool isMain, bool wasWon);
     void HideTimer();
     Sequence RunToFinish(Action onTimeIsUP);

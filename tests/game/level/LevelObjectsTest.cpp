@@ -46,6 +46,35 @@ TEST(CameraController, ABlastShakesTheRigAboutTheFollowedCar)
     EXPECT_LT(Distance(rig.Position(), car.Position()), 1e-4f);
 }
 
+TEST(CameraController, TheTurboWidensTheViewInASecondAndNarrowsItBackInAnother)
+{
+    StartedGame game;
+    Object& car = game.Spawn("position: [0, 0, 0]");
+    Object& rig = game.Spawn(R"(
+        CameraController: {Cam: Cam, UseFOV: true, CamFOV_Turbo: 100}
+        children: {Cam: {Camera: {fieldOfView: 60}, MotionBlur: {}}}
+    )");
+    CameraController& camera = *rig.Get<CameraController>();
+    const Camera& lens = *rig.FindDescendant("Cam")->Get<Camera>();
+    camera.SetTrackObject(Ref<Object>(&car));
+
+    struct Case {
+        float after;
+        float fieldOfView;
+    };
+    camera.CameraTurbo();
+    for (const auto [after, fieldOfView] : {Case{0.5f, 80}, Case{0.5f, 100}, Case{1, 100}}) {
+        game.Run(after);
+        EXPECT_NEAR(lens.fieldOfView, fieldOfView, 1.5f) << after;
+    }
+    camera.ReturnCameraToDefaultPos();
+    for (const auto [after, fieldOfView] : {Case{0.5f, 80}, Case{0.6f, 60}}) {
+        game.Run(after);
+        EXPECT_NEAR(lens.fieldOfView, fieldOfView, 1.5f) << after;
+    }
+    EXPECT_FLOAT_EQ(camera.CurrentTimeDuring(), 0);
+}
+
 /// Cargo whose flights a test can start.
 struct Crate : Cargo {
     using Cargo::Deliver;
