@@ -25,9 +25,10 @@ void CarBossScorpion::OnEnable()
 
 void CarBossScorpion::OnDisable()
 {
-    // Unlike the other bosses it keeps its place in the pool.
     if (_isGunActivated)
         DeActivateGun();
+    // Else it would stay taken, and the pool would never give it again.
+    AbstractCarBoss::OnDisable();
 }
 
 void CarBossScorpion::ActivateGun()

@@ -77,5 +77,18 @@ TEST(Enemies, EveryKindComesFromItsPoolAndHunts)
     }
 }
 
+TEST(Enemies, EveryKindReturnsToItsPoolWhenSwitchedOff)
+{
+    LevelOnPlayground scene(kQuietLevel);
+    for (const Pool::Enemy kind : {Pool::Enemy::enemy_01_01, Pool::Enemy::Car_Enemy_Boss_02}) {
+        const Ref<Car_Enemy> first = PoolV2::Instance().Enemies.Get(kind);
+        first->Owner().SetActive(true);
+        scene.engine.RunFrames(2);
+        first->Owner().SetActive(false);
+        EXPECT_FALSE(first->IsUsing()) << EnumName(kind);
+        EXPECT_EQ(PoolV2::Instance().Enemies.Get(kind), first) << EnumName(kind);
+    }
+}
+
 } // namespace
 } // namespace brumvex
