@@ -6,9 +6,6 @@
 #include "game/weapons/bombs/Bomb.h"
 #include "tests/game/vehicles/PlaygroundCar.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace brumvex {
 namespace {
 
@@ -159,28 +156,11 @@ TEST(TurboJaws, OpeningAgainTakesOverFromTheFade)
     EXPECT_NEAR(jaws.JawMaterial->color.a, 0, 0.01f);
 }
 
-/// The real gadgets, of which the magnet is a plain object that the test provides.
-std::string GadgetsWithAMagnet()
+TEST(PlayerGadgets, ARefitCancelsWhatWasUnderWayOnTheConnector)
 {
-    for (const std::filesystem::path& folder : TestContentFolders()) {
-        std::ifstream file(folder / "tables/Gadgets_Config.yaml");
-        if (!file)
-            continue;
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string table = text.str();
-        const std::string path = "Path: gadgets/magnet";
-        table.replace(table.find(path), path.size(), "Path: test/magnet");
-        return table;
-    }
-    return {};
-}
-
-TEST(PlayerGadgets, AGadgetTakenOffAndPutBackStaysAndShowsAgain)
-{
+    constexpr int kMagnet = 2;
+    constexpr int kShield = 5;
     PlaygroundCar scene;
-    scene.engine.WriteContent("tables/Gadgets_Config.yaml", GadgetsWithAMagnet());
-    scene.engine.WriteContent("templates/test/magnet.yaml", "Car_Magnet: {}");
     Car_Player_Gadgets& gadgets = *scene.car->Gadgets;
     Car_Player_Gadgets::ConnectorClass& connector = gadgets.Gadgets.front();
     const auto fit = [&](int id) {
@@ -188,24 +168,141 @@ TEST(PlayerGadgets, AGadgetTakenOffAndPutBackStaysAndShowsAgain)
         gadgets.ReInit({&slot});
     };
 
-    fit(2);
+    fit(kMagnet);
     const Ref<Car_Gadget> magnet = connector.Gadget;
     ASSERT_TRUE(magnet);
-    // Off, and back on within the second that it takes to fold away.
+    // Off, and back on within the second that it takes to fold away: it stays.
     fit(EquipmentSlot::UNDEFINED_ID);
     scene.engine.Run(0.5f);
-    fit(2);
+    fit(kMagnet);
     scene.engine.Run(2);
     EXPECT_TRUE(magnet);
     EXPECT_EQ(connector.Gadget, magnet);
-    EXPECT_EQ(connector.Gadget_ID, 2);
+    EXPECT_EQ(connector.Gadget_ID, kMagnet);
 
-    // Off for good: a second later it is gone.
-    fit(EquipmentSlot::UNDEFINED_ID);
+    // A swap takes 1.5 s; the shield then guards the car.
+    fit(kShield);
     scene.engine.Run(1.2f);
     EXPECT_FALSE(magnet);
+    EXPECT_FALSE(gadgets.car_Powershield);
+    scene.engine.Run(0.5f);
+    EXPECT_EQ(connector.Gadget_ID, kShield);
+    EXPECT_TRUE(gadgets.car_Powershield);
+
+    // Taken off between the removal and the fitting of a swap: nothing comes.
+    fit(kMagnet);
+    scene.engine.Run(1.2f);
+    fit(EquipmentSlot::UNDEFINED_ID);
+    scene.engine.Run(2);
     EXPECT_FALSE(connector.IsBusy());
+    EXPECT_FALSE(gadgets.car_Powershield);
     EXPECT_TRUE(connector.Connector->Children().empty());
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(PlayerTurbo, ATapGivesOneSectionAndHoldingRunsOnWhileNothingHurts)
+{
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    scene.engine.Run(1.5f);
+    PlaygroundCar::Press(Key::X);
+    scene.engine.RunFrames(2);
+    PlaygroundCar::Press(Key::X, false);
+    EXPECT_TRUE(car.IsTurboInWork());
+    EXPECT_TRUE(car.TurboBite->IsBiting());
+    scene.engine.Run(0.3f);
+    EXPECT_TRUE(car.IsTurboInWork());
+    scene.engine.Run(0.2f);
+    EXPECT_FALSE(car.IsTurboInWork()) << "a section lasts 0.4 s";
+    EXPECT_FALSE(car.TurboBite->IsBiting());
+    const float afterTap = car.Turbo_CurrentPercent;
+    EXPECT_NEAR(afterTap, 80, 1) << "one percent in each of 20 steps";
+
+    PlaygroundCar::Press(Key::X);
+    scene.engine.Run(1);
+    EXPECT_TRUE(car.IsTurboInWork());
+    EXPECT_GT(scene.Speed(), 15.0f);
+    const float health = car.HP_CurrentPoints;
+    car.TakeDamage({}, DamageType::Bomb, 50);
+    car.TakeDamage({}, DamageType::Eat, 50);
+    EXPECT_EQ(car.HP_CurrentPoints, health);
+    // Held on, it runs until the charge is spent, one percent in each step.
+    scene.engine.Run(1);
+    EXPECT_LE(car.Turbo_CurrentPercent, 0);
+    EXPECT_GT(car.Turbo_CurrentPercent, -1);
+    EXPECT_FALSE(car.IsTurboInWork());
+    PlaygroundCar::Press(Key::X, false);
+
+    // A pickup fills it no further than full.
+    car.Turbo_CurrentPercent = 90;
+    car.CollectObject(CollectibleType::Turbo, 30);
+    EXPECT_EQ(car.Turbo_CurrentPercent, 100);
+}
+
+TEST(PlayerRevive, TheFirstDeathOffersARevivalAndTheSecondEndsIt)
+{
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    scene.engine.Run(1);
+    car.Bomb_Count = 2;
+    car.Turbo_CurrentPercent = 10;
+    car.TakeDamage({}, DamageType::Bullet, 1000);
+    EXPECT_FALSE(car.IsDeath());
+    EXPECT_TRUE(car.IsAwaitingRevive());
+    EXPECT_TRUE(car.Body_RB->IsKinematic()) << "frozen while the player decides";
+    EXPECT_EQ(scene.deaths, 0);
+    car.TakeDamage({}, DamageType::Bullet, 1000);
+    EXPECT_TRUE(car.IsAwaitingRevive()) << "nothing hurts it meanwhile";
+
+    car.Revive();
+    EXPECT_FALSE(car.IsAwaitingRevive());
+    EXPECT_EQ(car.HP_CurrentPoints, car.HP_StartPoints);
+    EXPECT_EQ(car.Bomb_Count, 10);
+    EXPECT_EQ(car.Turbo_CurrentPercent, 100);
+    scene.engine.Run(1);
+    EXPECT_GT(scene.Speed(), 5.0f) << "driving again";
+
+    car.TakeDamage({}, DamageType::Bullet, 1000);
+    EXPECT_TRUE(car.IsDeath());
+    EXPECT_EQ(scene.deaths, 1);
+    EXPECT_EQ(car.hpBar->HPbar->LocalScale().x, 0);
+}
+
+TEST(TurboJaws, TheBlastHurtsTheMoreTheLongerTheyWereOpenAndTheNearerTheCar)
+{
+    PlaygroundCar scene;
+    Car_Player& player = *scene.car;
+    player.CanGo = false;
+    player.EatDmgPerFrame = 1;
+    // Prey beside the jaws, half the blast's reach away and beyond it.
+    std::vector<Ref<Car_Player>> prey;
+    for (const float x : {1.5f, 5.0f, 11.0f}) {
+        prey.push_back(scene.Add("extends: cars/beetle\nlayer: 9\ntag: Enemy\nCar_Player: {_currentActorType: Enemy}",
+                                 {x, 0.6f, -4.6f}, {0, -90, 0}));
+        prey.back()->CanGo = false;
+        prey.back()->HP_StartPoints = 1000;
+        prey.back()->Init({}, {});
+        scene.actors.emplace_back(prey.back());
+    }
+    scene.engine.RunFrames(5);
+    Car_Player_TurboBite& jaws = *player.TurboBite;
+    jaws.Show();
+    scene.engine.RunFrames(60);
+    const float distance = glm::distance(jaws.Position(), prey[1]->Position());
+    jaws.BiteEnemy();
+    EXPECT_FALSE(jaws.IsBiting());
+
+    // 60 frames open: a multiplier of 130.
+    EXPECT_NEAR(1000 - prey[1]->HP_CurrentPoints, 130 * (1 - distance / 10), 3);
+    EXPECT_GT(1000 - prey[0]->HP_CurrentPoints, 1000 - prey[1]->HP_CurrentPoints);
+    EXPECT_EQ(prey[2]->HP_CurrentPoints, 1000);
+    scene.engine.RunFrames(2);
+    EXPECT_GT(glm::length(prey[1]->Body_RB->Velocity()), 2.0f) << "thrown";
 }
 
 } // namespace
