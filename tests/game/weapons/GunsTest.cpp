@@ -1,6 +1,9 @@
 #include "engine/scene/World.h"
 #include "game/core/toolkit/PoolV2.h"
+#include "game/garage/PlayerModel.h"
+#include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/guns/Gun_Controller.h"
+#include "game/weapons/guns/Gun_RotatePlatform.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +55,30 @@ TEST(Bullet, EndsWhereItIsWhenItsLifeIsOverAndNotBefore)
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(bullet->IsUsing());
     EXPECT_NEAR(bullet->Owner().Position().z, 5, 1e-4f);
+}
+
+TEST(Gun_RotatePlatform, CountsItsGunsKillsAgainOnceTheBasketIsPutAway)
+{
+    TestEngine engine;
+    engine.WriteContent("animators/test/roof.yaml", "bools: [is_ON, is_BASKET]\nstates: {idle: {}}");
+    Object& roof = engine.Spawn(R"(
+        Animator: {graph: test/roof}
+        Gun_RotatePlatform: {Guns: [{Slot_ID: 0, Connector: Mount}], ShowAnimator: ., RotatePlatform: .}
+        children: {Mount: {}})");
+    Gun_RotatePlatform& platform = *roof.Get<Gun_RotatePlatform>();
+    EquipmentSlot slot(0, EquipmentType::Turret);
+    slot.EquipmentData = {EquipmentType::Turret, 1, 1};
+    platform.ReInit({&slot});
+    ASSERT_TRUE(platform.IsGunEquiped());
+    Gun_Controller& gun = *World::Find<Gun_Controller>();
+    Car_Enemy& victim = *engine.Spawn("Car_Enemy: {}").Get<Car_Enemy>();
+    int kills = 0;
+    platform.onKill.Add(nullptr, [&](IActor&) { ++kills; });
+
+    platform.ShowBasket();
+    platform.HideBasket();
+    gun.onKill.Raise(victim);
+    EXPECT_EQ(kills, 1);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "game/garage/PlayerModel.h"
 #include "game/weapons/Car_Gadget.h"
 #include "game/weapons/drones/Dron.h"
+#include "game/weapons/Effects.h"
+#include "game/weapons/gadgets/Rams.h"
 #include "game/weapons/guns/Gun_Controller.h"
 #include "tests/game/vehicles/PlaygroundCar.h"
 
@@ -41,6 +44,35 @@ TEST(Equipment, EveryDesignFitsTheCarAtItsLowestAndHighestTier)
             }
         }
     }
+}
+
+TEST(Car_Bomber, GoesOffOnlyWhenTheCarLetsItAndItHasReloaded)
+{
+    PlaygroundCar scene;
+    Game::Instance().currentGameScene = Game::Scenes::Garage; // the test room's targets are the enemies nearby
+    EquipmentSlot slot(0, EquipmentType::Ram);
+    slot.EquipmentData = {EquipmentType::Ram, 6, 1}; // reloads in 3 s
+    scene.car->ReInitRams({&slot});
+    const Ref<Car_Player> enemy = scene.Add("extends: cars/beetle\nlayer: 9\ntag: Enemy", {2, 0.6f, -4});
+    scene.engine.RunFrames(2);
+    Car_Bomber& ram = *World::Find<Car_Bomber>();
+    Collider& target = *enemy->Owner().Get<Collider>();
+    // Each blast that is still showing takes one more from the pool.
+    const auto blasts = [] { return World::FindAll<Explotion>(Inactive::Include).size(); };
+
+    ram.OnTriggerEnter(target);
+    EXPECT_EQ(blasts(), 1U);
+    scene.engine.Run(1);
+    ram.OnTriggerEnter(target);
+    EXPECT_EQ(blasts(), 1U) << "it went off while reloading";
+
+    scene.engine.Run(2.2f);
+    ram.Activate(false); // the car is shocked, reviving or dead
+    ram.OnTriggerEnter(target);
+    EXPECT_EQ(blasts(), 1U) << "it went off on a car that forbids it";
+    ram.Activate(true);
+    ram.OnTriggerEnter(target);
+    EXPECT_EQ(blasts(), 2U);
 }
 
 } // namespace
