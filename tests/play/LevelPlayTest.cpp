@@ -1,0 +1,42 @@
+#include "tools/drive/Driver.h"
+#include "tests/support/TestEngine.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace brumvex {
+namespace {
+
+struct LevelDrive {
+    explicit LevelDrive(std::uint64_t seed = 1) : driver({.contentFolders = TestContentFolders(), .seed = seed}, output) {}
+
+    DriverReport Play(const std::string& level, int stage, const std::string& how)
+    {
+        driver.Execute(fmt::format("level {} {}", level, stage));
+        driver.Execute(how);
+        return driver.Report();
+    }
+
+    std::ostringstream output;
+    Driver driver;
+};
+
+TEST(LevelPlay, TheBotWinsEveryStageOfTheTownSquare)
+{
+    for (const int stage : {0, 1, 2}) {
+        LevelDrive run;
+        const DriverReport report = run.Play("1_1", stage, "bot 180");
+        EXPECT_EQ(report.result, "win") << "stage " << stage;
+        EXPECT_EQ(report.errors, 0) << "stage " << stage << '\n' << run.output.str();
+    }
+}
+
+TEST(LevelPlay, ACarLeftAloneDoesNotWin)
+{
+    LevelDrive run;
+    EXPECT_NE(run.Play("1_1", 0, "wait 120").result, "win");
+}
+
+} // namespace
+} // namespace brumvex
