@@ -1,4 +1,6 @@
 #include "engine/scene/World.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/startup/Startup.h"
@@ -253,6 +255,41 @@ TEST_F(LevelRun, TheTurboGaugeReadsOutOfAHundredWhateverItCosts)
         HUD_Controlls& controls = *HUD().HUD->Controlls;
         EXPECT_EQ(controls.TurboBut_Current->text, "73") << cost;
         EXPECT_EQ(controls.TurboBut_Max->text, "/100") << cost;
+    }
+}
+
+TEST_F(LevelRun, EachSchemeSteersByTheMouse)
+{
+    struct Case {
+        int scheme;
+        const char* control; ///< What is pressed: a button, or the stick's knob, which is pulled to the right
+        bool isStick;
+    };
+    for (const auto [scheme, control, isStick] : {Case{0, "HUD/Root/Play/ControllsBRMV/Right/TurnRight", false},
+                                                  Case{1, "HUD/Root/Play/Controlls/Left/TurnRight", false},
+                                                  Case{2, "HUD/Root/Play/ControllsJoystick/Left/Stick", true}}) {
+        Progress::settings().TypeControll = scheme;
+        HUD().HUD->ReInitControlls(Level().Player);
+        engine.RunFrames(2);
+        const ClickTarget target = FindClickTarget(control);
+        ASSERT_TRUE(target.pixel) << scheme << ": " << target.problem;
+
+        const Vec3 heading = Level().Player->Forward();
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, *target.pixel});
+        if (isStick) {
+            for (int step = 1; step <= 10; ++step) {
+                engine.RunFrames(1);
+                Input::Push(PointerEvent{PointerEvent::Kind::Move, *target.pixel + Vec2(step * 12, 0)});
+            }
+        }
+        engine.Run(0.6f);
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, *target.pixel});
+        engine.RunFrames(2);
+        EXPECT_LT(glm::dot(heading, Level().Player->Forward()), 0.97f) << "scheme " << scheme << " does not steer";
+
+        const Vec3 released = Level().Player->Forward();
+        engine.Run(0.5f);
+        EXPECT_GT(glm::dot(released, Level().Player->Forward()), 0.99f) << "scheme " << scheme << " keeps turning";
     }
 }
 
