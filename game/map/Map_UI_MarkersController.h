@@ -1,14 +1,31 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/map/MarkerSystem.h"
+
+#include <map>
 
 namespace brumvex {
 
-/// The map's attention markers.
-class Map_UI_MarkersController : public Component {
+class IMarkerController;
+
+/// The map's attention markers, on its bottom bar and on the top pane's two buttons.
+class Map_UI_MarkersController : public MarkerSystem {
 public:
+    using MapMarkers = brumvex::MapMarkers;
+
+    struct Markers {
+        std::map<MapMarkers, IMarkerController*> dictTypeButton;
+    };
+
+    void Init(Markers markers, Ref<Map_UI_WeeklyMission> weeklyMission);
+    Ref<Map_UI_WeeklyMission> WeeklyMissions() const override { return _weeklyMission; }
     /// Works out anew which are on.
-    void ReInit() {}
+    void ReInit() override;
+    void CheckMapMarkers();
+
+private:
+    Ref<Map_UI_WeeklyMission> _weeklyMission;
+    Markers _markers;
 };
 
 } // namespace brumvex

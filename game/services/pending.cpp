@@ -10,6 +10,7 @@
 #include "game/services/platform/DownloadableContentWrapper.h"
 #include "game/services/platform/GameCenter.h"
 #include "game/services/platform/InAppUpdate.h"
+#include "game/services/platform/RateUs.h"
 #include "game/services/remote/ServerConfigManager.h"
 
 namespace brumvex {
@@ -43,6 +44,10 @@ void GameCenter::SubmitScore_ResourcesCollected(int) {}
 void GameCenter::SubmitScore_RubiesCollected(int) {}
 void GameCenter::ShowAchievements() {}
 void GameCenter::ShowLeaderBoards() {}
+
+void WrapperForNewAndroidRateUs::Show() {}
+// Every level is built in, so nothing is ever fetched.
+void PaneDownloadAddressables::Show(std::vector<int>, Action afterDownload) { CallIfSet(afterDownload); }
 
 void InAppUpdate::StartUpdate() {}
 void InAppUpdate::CompleteUpdate() {}

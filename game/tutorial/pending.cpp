@@ -4,6 +4,7 @@
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/ModifierProgressForTutorial.h"
 #include "game/tutorial/TutorialLevel.h"
+#include "game/tutorial/Tutorial_Map_Cinematic.h"
 
 namespace brumvex {
 
@@ -11,6 +12,8 @@ namespace brumvex {
 bool BaseTutorial::IsActiveTutorial() { return false; }
 bool Tutorial_CoconCinematic::TryPlayCinematic() { return false; }
 void Tutorial_StartLevel_HUD_Stage::Show() {}
+bool Tutorial_Map_Cinematic::TryStartCinema_Cor() { return false; }
+bool Tutorial_Map_Cinematic::IsPlayingCinema() const { return false; }
 
 void ModifierProgressForTutorial::Modify() {}
 std::optional<Game::Scenes> ModifierProgressForTutorial::TryGetSceneForTutorial() { return std::nullopt; }

@@ -1,0 +1,686 @@
+#include "game/map/planet/Map_Planet.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
+#include "game/level/MissionsConfig.h"
+#include "game/map/BlockLevels.h"
+#include "game/map/Map_Controller.h"
+#include "game/map/RocketParts.h"
+#include "game/map/RocketPartsConfig.h"
+#include "game/map/interface/PlanetMarkers.h"
+#include "game/map/planet/MapCameraRotator.h"
+#include "game/progress/CarsSection.h"
+#include "game/progress/GameSection.h"
+#include "game/progress/LevelsSection.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace brumvex {
+
+REGISTER_COMPONENT(MapLevelStar)
+REGISTER_COMPONENT(MapLevelStarsController)
+REGISTER_COMPONENT(Map_Level_Item)
+REGISTER_COMPONENT(Map_Level_Block)
+REGISTER_COMPONENT(Map_Planet)
+REGISTER_COMPONENT(ItmLevelProgress)
+REGISTER_COMPONENT(ItmLevelConnector)
+
+namespace {
+
+constexpr float kStarFillDelay = 0.5f;
+constexpr float kCompleteStageDelay = 0.25f;
+constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+
+Vec3 DirectionOf(Vec2 latLon)
+{
+    const float lat = latLon.x / kDegrees;
+    const float lon = latLon.y / kDegrees;
+    return {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
+}
+
+Vec2 LatLonOf(Vec3 direction)
+{
+    const Vec3 d = Normalized(direction);
+    return {std::asin(std::clamp(d.y, -1.f, 1.f)) * kDegrees, std::atan2(d.x, d.z) * kDegrees};
+}
+
+/// A road as points on the unit sphere, with the distance travelled to each.
+struct SurfacePath {
+    std::vector<Vec3> points;
+    std::vector<float> lengths;
+
+    explicit SurfacePath(const std::vector<Vec2>& latLons)
+    {
+        float travelled = 0;
+        for (const Vec2 latLon : latLons) {
+            const Vec3 point = DirectionOf(latLon);
+            if (!points.empty())
+                travelled += std::acos(std::clamp(Dot(points.back(), point), -1.f, 1.f));
+            points.push_back(point);
+            lengths.push_back(travelled);
+        }
+    }
+
+    float Length() const { return lengths.empty() ? 0 : lengths.back(); }
+
+    /// The point that lies that share of the way along.
+    Vec3 At(float share) const
+    {
+        if (points.size() < 2)
+            return points.empty() ? kUp : points.front();
+        const float wanted = Clamp01(share) * Length();
+        std::size_t i = 1;
+        while (i + 1 < lengths.size() && lengths[i] < wanted)
+            ++i;
+        const float span = lengths[i] - lengths[i - 1];
+        const float t = span > 0 ? (wanted - lengths[i - 1]) / span : 0;
+        return Normalized(Slerp(points[i - 1], points[i], t));
+    }
+};
+
+} // namespace
+
+// --- Stars ---------------------------------------------------------------------------------------------------------
+
+void MapLevelStar::OnCreate()
+{
+    if (_animator)
+        _animator->keepState = true;
+}
+
+void MapLevelStar::SetFilled()
+{
+    if (_animator)
+        _animator->CrossFade(ANIM_STATE_STAR_ON, 0);
+}
+
+void MapLevelStar::AnimFilled()
+{
+    if (_animator)
+        _animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
+}
+
+void MapLevelStarsController::SetModel(const Model& model)
+{
+    for (const Ref<MapLevelStar>& star : _stars) {
+        if (star)
+            star->Disable();
+    }
+    if (!model.isUnlockedLevel)
+        return;
+
+    // A level of one stage shows its star in the middle of the row.
+    std::vector<Ref<MapLevelStar>> shown;
+    if (model.maxStars == 1 && _stars.size() > 1)
+        shown.push_back(_stars[1]);
+    else
+        shown = _stars;
+
+    for (int i = 1; i <= int(shown.size()); ++i) {
+        const Ref<MapLevelStar>& star = shown[i - 1];
+        if (!star)
+            continue;
+        // Surplus stars of a row longer than the level would index past its stages.
+        if (i > model.maxStars)
+            continue;
+        star->Enable();
+        const bool needAnim = i - 1 < int(model.stars.size()) && model.stars[i - 1].isNeedAnim;
+        if (needAnim)
+            StartSequence(AnimFilledLater(star));
+        else if (model.currentActiveStars >= i)
+            star->SetFilled();
+    }
+}
+
+Sequence MapLevelStarsController::AnimFilledLater(Ref<MapLevelStar> star)
+{
+    co_await Seconds(kStarFillDelay);
+    if (star)
+        star->AnimFilled();
+}
+
+// --- Level button --------------------------------------------------------------------------------------------------
+
+void Map_Level_Item::OnCreate()
+{
+    if (LevelNext_Animator)
+        LevelNext_Animator->keepState = true;
+    if (BossIcoAnimator)
+        BossIcoAnimator->keepState = true;
+}
+
+void Map_Level_Item::OnEnable()
+{
+    Init_RocketPart();
+}
+
+void Map_Level_Item::OnDisable()
+{
+    if (!_existConfeti)
+        return;
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->DestoyConfeti();
+}
+
+const LevelDesign* Map_Level_Item::LevelInfo()
+{
+    if (!_levelInfo)
+        _levelInfo = LevelsConfig::Instance().FindLevel(Pack, Level);
+    return _levelInfo;
+}
+
+void Map_Level_Item::ReInit()
+{
+    const Progress::Levels& levels = Progress::levels();
+    IsLocked = !levels.IsUnlockedLevel(Pack, Level);
+    const Progress::Levels::LevelClass* record = levels.GetLevel(Pack, Level);
+
+    Ref<Map_Planet> planet;
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        planet = map->GetCurrentPlanet();
+    if (!planet)
+        planet = Owner().GetInParent<Map_Planet>();
+
+    const auto setMaterial = [&](const Material& material) {
+        if (MeshRendererBtn && material)
+            MeshRendererBtn->material = material;
+    };
+
+    SetBossIcoAnimatorState(false);
+    if (IsLocked) {
+        if (planet)
+            setMaterial(planet->MatLoked);
+        SetBossIcoAnimatorState(true);
+    } else if (record && record->Complate) {
+        SetBossIcoAnimatorState(false);
+        // The completed look comes with the next-level celebration.
+        if (planet)
+            setMaterial(record->LevelNextAnim ? planet->MatUnLoked : planet->MatComplete);
+        if (!record->LevelNextAnim)
+            StartSequence(SetCompleteMaterialNextFrame());
+    } else {
+        if (planet)
+            setMaterial(planet->MatUnLoked);
+        SetBossIcoAnimatorState(true);
+    }
+
+    if (SpriteProgress)
+        SpriteProgress->SetActive(false);
+    if (Pack >= 0 && LevelText)
+        LevelText->SetText(MissionsConfig::Instance().GetPackSimbol(Pack) + std::to_string(Level));
+
+    if (!_starsController)
+        return;
+    MapLevelStarsController::Model model;
+    model.isUnlockedLevel = !IsLocked;
+    model.currentActiveStars = record ? record->StarsCurrent : 0;
+    const LevelDesign* design = LevelInfo();
+    model.maxStars = design ? int(design->Stages.size()) : 0;
+    if (Game::Level* runtime = Game::GetLevel(Pack, Level)) {
+        for (Game::Level::Star& star : runtime->stars) {
+            model.stars.push_back({star.isNeedAnimAtMap});
+            star.isNeedAnimAtMap = false;
+        }
+    }
+    _starsController->SetModel(model);
+}
+
+Sequence Map_Level_Item::SetCompleteMaterialNextFrame()
+{
+    co_await NextFrame();
+    Ref<Map_Planet> planet = Owner().GetInParent<Map_Planet>();
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        planet = map->GetCurrentPlanet();
+    if (planet && MeshRendererBtn && planet->MatComplete)
+        MeshRendererBtn->material = planet->MatComplete;
+}
+
+void Map_Level_Item::Init_RocketPart()
+{
+    Progress::Game& game = Progress::game();
+    const LevelDesign* design = LevelInfo();
+    if (!_isInitedRocketPart && design && design->RocketPartID != -1) {
+        _isInitedRocketPart = true;
+        const int id = design->RocketPartID;
+        if (Progress::Game::RocketPart* part = game.GetRocketPart(id, false)) {
+            if (!part->IsFound) {
+                const RocketPartsConfig::Part* config = RocketPartsConfig::Instance().GetPart(id);
+                if (RocketPart_Connector && config && !config->PathPart.empty()) {
+                    RocketPart_Connector->SetActive(true);
+                    Instantiate(Template(config->PathPart), RocketPart_Connector);
+                }
+                // Before the rocket is destroyed the part waits for its fall.
+                if (game.Tutorial_RocketDestroy_Cinematic_Compleate && animatorRocket)
+                    animatorRocket->CrossFade("idle", 0);
+            } else if (!part->IsAnimateOnMap) {
+                part->IsAnimateOnMap = true;
+                Map_UI_RocketPart_Presentation::ShowOnMap(id);
+            }
+        }
+    }
+    // The first part is announced by the rocket's destruction, not by a presentation.
+    if (Progress::Game::RocketPart* first = game.GetRocketPart(1, true); first && first->IsFound)
+        first->IsAnimateOnMap = true;
+}
+
+void Map_Level_Item::PlayAnimFallRocketPart(AnimFallRocketPartType type)
+{
+    static constexpr const char* kFlags[] = {"is_01", "is_02", "is_03", "is_04"};
+    if (animatorRocket)
+        animatorRocket->SetBool(kFlags[int(type)], true);
+}
+
+void Map_Level_Item::SetBossIcoAnimatorState(bool on)
+{
+    if (BossIcoAnimator)
+        BossIcoAnimator->SetBool(GameConstants::AnimatorParam_IsOn, on);
+}
+
+void Map_Level_Item::SetLevelNext_Animator()
+{
+    if (LevelNext_Animator)
+        LevelNext_Animator->SetTrigger("is_COMPLETE");
+}
+
+// --- Road block ----------------------------------------------------------------------------------------------------
+
+void Map_Level_Block::OnEnable()
+{
+    const Progress::Levels::LockedBlock* entry = Progress::levels().GetLockedBlockByID(ID);
+    if (Animator) {
+        const bool unlocked = entry && entry->IsUnlocked;
+        Animator->SetBool("is_LOCKED", !unlocked);
+        if (unlocked)
+            Animator->CrossFade("UNLOCKED", 0);
+    }
+    RefreshArrow();
+}
+
+bool Map_Level_Block::IsUnlock() const
+{
+    const Progress::Levels::LockedBlock* entry = Progress::levels().GetLockedBlockByID(ID);
+    return entry && entry->IsUnlocked;
+}
+
+void Map_Level_Block::RefreshArrow()
+{
+    if (!AnimatorArrow)
+        return;
+    const LevelsConfig::PackAndLevel barred = LevelsConfig::Instance().GetPackAndLevelByBlockedId(ID);
+    const bool canPay = BlockLevels::Instance().GetCanByuBlockById(ID);
+    AnimatorArrow->SetBool(GameConstants::AnimatorParam_IsOn, !barred.LockedCommingSoon && !IsUnlock() && canPay);
+}
+
+void Map_Level_Block::PlayAnimationUnlockBlockLevel()
+{
+    if (Animator)
+        Animator->SetBool("is_LOCKED", false);
+    RefreshArrow();
+}
+
+void Map_Level_Block::PressButton()
+{
+    if (OnBlockPress)
+        OnBlockPress(ID);
+}
+
+// --- Planet --------------------------------------------------------------------------------------------------------
+
+Quat Map_Planet::SurfacePose(Vec2 latLon)
+{
+    return Euler(latLon.x - 90, latLon.y + 180, 0);
+}
+
+void Map_Planet::OnCreate()
+{
+    Build();
+    ShowUFOs();
+}
+
+void Map_Planet::Build()
+{
+    if (_built)
+        return;
+    _built = true;
+    const Ref<Object> parent = surface ? surface : Ref<Object>(&Owner());
+    const LevelsConfig& config = LevelsConfig::Instance();
+
+    // Made switched off, so that each is told what it is before it starts.
+    const auto place = [&](const Template& what, Vec3 direction, float height = 0) -> Object& {
+        Object& made = InstantiateInactive(what.Original(), parent);
+        made.SetPosition(Owner().Position() + direction * (radius + height));
+        made.SetRotation(SurfacePose(LatLonOf(direction)));
+        return made;
+    };
+
+    for (const PackRoad& road : roads) {
+        const LevelsConfig::LevelsPack* pack = config.GetPack(road.Pack);
+        if (!pack || road.points.size() < 2)
+            continue;
+        const SurfacePath path(road.points);
+
+        // The road itself, piece by piece, each turned along its way.
+        if (roadPiece) {
+            const int pieces = std::max(1, int(path.Length() * radius / roadStep));
+            for (int i = 0; i <= pieces; ++i) {
+                const float share = float(i) / float(pieces);
+                const Vec3 here = path.At(share);
+                const Vec3 ahead = path.At(std::min(1.f, share + 0.5f / float(pieces)));
+                const Vec3 behind = path.At(std::max(0.f, share - 0.5f / float(pieces)));
+                Object& piece = place(roadPiece, here);
+                const Vec3 along = ProjectOnPlane(ahead - behind, here);
+                if (SqrLength(along) > 1e-10f)
+                    piece.SetRotation(LookRotation(Normalized(along), here));
+                piece.SetActive(true);
+            }
+        }
+
+        const int count = int(pack->Levels.size());
+        for (int k = 0; k < count; ++k) {
+            const LevelDesign& design = pack->Levels[k];
+            // The ends of a road are shared with the packs before and after it, so no level stands on them.
+            const float share = (float(k) + 0.5f) / float(count);
+            if (levelButton) {
+                Object& made = place(levelButton, path.At(share));
+                made.SetName(fmt::format("Level_{}_{}", road.Pack, design.Level));
+                if (const Ref<Map_Level_Item> item = made.Get<Map_Level_Item>()) {
+                    item->Pack = road.Pack;
+                    item->Level = design.Level;
+                    // Only a boss's level wears the boss's mark.
+                    if (!design.IsBossLevel())
+                        item->BossIcoAnimator = {};
+                    Levels.push_back(item);
+                }
+                made.SetActive(true);
+            }
+            if (roadBlock && design.BlockLevelID >= 0) {
+                Object& made = place(roadBlock, path.At(float(k) / float(count)));
+                made.SetName(fmt::format("Block_{}", design.BlockLevelID));
+                if (const Ref<Map_Level_Block> block = made.Get<Map_Level_Block>()) {
+                    block->ID = design.BlockLevelID;
+                    Blocks.push_back(block);
+                }
+                made.SetActive(true);
+            }
+        }
+    }
+
+    for (const UFOPlace& sitting : ufos) {
+        const Ref<Map_Level_Item> level = GetLevel_ItemByPackAndLevel(sitting.Pack, sitting.Level);
+        if (!level || !ufo)
+            continue;
+        level->UFOBlockID = sitting.ID;
+        Object& made = Instantiate(ufo, Ref<Object>(&level->Owner()));
+        made.SetName(fmt::format("UFO_{}", sitting.ID));
+        UFOBlocksOnMap.push_back(
+            {sitting.ID, Ref<Object>(&made), made.GetInChildren<brumvex::Animator>(Inactive::Include)});
+    }
+}
+
+void Map_Planet::ShowUFOs()
+{
+    if (_ufosShown)
+        return;
+    _ufosShown = true;
+    for (UFOLevelBlock& block : UFOBlocksOnMap) {
+        if (!block.UFOAnimationObj)
+            continue;
+        block.UFOAnimationObj->SetActive(false);
+        if (!Progress::levels().GetUFOInMapByID(block.ID).isAnimaited)
+            block.UFOAnimationObj->SetActive(true);
+    }
+}
+
+void Map_Planet::Init(std::function<void(int)> onBlockPress)
+{
+    Build();
+    ShowUFOs();
+    const Progress::Levels& levels = Progress::levels();
+    SetSelectedPackAndLevel(levels.LastLoad_Pack, levels.LastLoad_Level);
+    ReinitAllItmLevels();
+    CheckUFOBlockLevelAway();
+    for (const Ref<Map_Level_Block>& block : Blocks) {
+        if (block)
+            block->Init(onBlockPress);
+    }
+    Progress::levels().TryGenerateGiftBoxOnLevel();
+    for (const ComingSoon& parked : CarsOnMap_Staing) {
+        const Progress::Cars::Car* car = Progress::cars().GetCarInfo(parked.ID);
+        if (parked.TransformTo)
+            parked.TransformTo->SetActive(!(car && car->Buyed));
+    }
+}
+
+void Map_Planet::ReinitAllItmLevels()
+{
+    for (const Ref<Map_Level_Item>& level : Levels) {
+        if (level)
+            level->ReInit();
+    }
+}
+
+void Map_Planet::RefreshAllArrowInBlocks()
+{
+    for (const Ref<Map_Level_Block>& block : Blocks) {
+        if (block)
+            block->RefreshArrow();
+    }
+}
+
+void Map_Planet::CheckUFOBlockLevelAway()
+{
+    for (const UFOLevelBlock& block : UFOBlocksOnMap) {
+        if (Progress::levels().GetUFOInMapByID(block.ID).isAnimaited)
+            continue;
+        const Ref<Map_Level_Item> level = GetLevelByUFOBlockID(block.ID);
+        if (!level || level->IsLocked)
+            continue;
+        _UFOLevelBlockShowAnimID = block.ID;
+        return;
+    }
+}
+
+Ref<Map_Level_Item> Map_Planet::GetLevel_ItemByPackAndLevel(int pack, int level) const
+{
+    for (const Ref<Map_Level_Item>& item : Levels) {
+        if (item && item->Pack == pack && item->Level == level)
+            return item;
+    }
+    return {};
+}
+
+Ref<Map_Level_Item> Map_Planet::GetLevelByUFOBlockID(int id) const
+{
+    for (const Ref<Map_Level_Item>& item : Levels) {
+        if (item && item->UFOBlockID == id)
+            return item;
+    }
+    return {};
+}
+
+Ref<Map_Level_Block> Map_Planet::GetBlockLevelByID(int id) const
+{
+    for (const Ref<Map_Level_Block>& block : Blocks) {
+        if (block && block->ID == id)
+            return block;
+    }
+    return {};
+}
+
+Map_Planet::UFOLevelBlock* Map_Planet::GetUFOBlockLevelByID(int id)
+{
+    for (UFOLevelBlock& block : UFOBlocksOnMap) {
+        if (block.ID == id)
+            return &block;
+    }
+    return nullptr;
+}
+
+void Map_Planet::SetSelectedPackAndLevel(int pack, int level)
+{
+    _currentSelectedPackAndLevel.Pack = pack;
+    const LevelDesign* design = LevelsConfig::Instance().FindLevel(pack, level);
+    _currentSelectedPackAndLevel.Level = design ? design->Level : level;
+    _currentSelectedPackAndLevel.LockedCommingSoon = design && design->IsLocked_ComingSoon;
+}
+
+void Map_Planet::RotateTo(int pack, int level)
+{
+    if (const Ref<Map_Level_Item> item = GetLevel_ItemByPackAndLevel(pack, level))
+        RotateTo(*item);
+}
+
+void Map_Planet::RotateTo(const Map_Level_Item& level)
+{
+    if (MapCameraRotator)
+        MapCameraRotator->RotateToLevel(level);
+}
+
+void Map_Planet::RotateTo(const Map_Level_Block& block)
+{
+    if (MapCameraRotator && block.BaseTransform)
+        MapCameraRotator->RotateToTargetRot(block.BaseTransform->Rotation());
+}
+
+void Map_Planet::RotateToCurrentSelectedPackAndLevel()
+{
+    RotateTo(_currentSelectedPackAndLevel.Pack, _currentSelectedPackAndLevel.Level);
+}
+
+void Map_Planet::RotateTo_ComingSoon(int id)
+{
+    for (const ComingSoon& place : ComingSoons) {
+        if (place.ID != id)
+            continue;
+        if (MapCameraRotator && place.TransformTo)
+            MapCameraRotator->RotateToTargetRot(place.TransformTo->Rotation());
+        return;
+    }
+}
+
+void Map_Planet::FastRotateTo(int pack, int level)
+{
+    if (const Ref<Map_Level_Item> item = GetLevel_ItemByPackAndLevel(pack, level))
+        FastRotateTo(*item);
+}
+
+void Map_Planet::FastRotateTo(const Map_Level_Item& level)
+{
+    if (MapCameraRotator && level.TransformLevelBase)
+        MapCameraRotator->RotateToTargetRotFast(level.TransformLevelBase->Rotation());
+}
+
+void Map_Planet::FastRotateToCurrentSelectedPackAndLevel()
+{
+    FastRotateTo(_currentSelectedPackAndLevel.Pack, _currentSelectedPackAndLevel.Level);
+}
+
+void Map_Planet::StartAnim_UFOBlockLevelAway(UFOLevelBlock& block)
+{
+    if (block.UFOBlockLevel_Animator)
+        block.UFOBlockLevel_Animator->SetBool("is_AWAY", true);
+}
+
+void Map_Planet::SkipAnim_UFOBlockLevelAway(UFOLevelBlock& block)
+{
+    if (block.UFOAnimationObj)
+        block.UFOAnimationObj->SetActive(false);
+}
+
+// --- Stage strip ---------------------------------------------------------------------------------------------------
+
+void ItmLevelProgress::ReInit(bool isUnLocked, bool isComplete, StarStatus starStatus, Sprite icoMission,
+                              bool isAnimatingCompleteStage)
+{
+    if (IcoMission)
+        IcoMission->sprite = std::move(icoMission);
+    ReInit_StatusStage(isUnLocked, isComplete, isAnimatingCompleteStage);
+    SetStarStatus(starStatus, isAnimatingCompleteStage);
+}
+
+void ItmLevelProgress::ReInit_StatusStage(bool isUnLocked, bool isComplete, bool isAnimatingCompleteStage)
+{
+    if (!StageAnimator)
+        return;
+    StageAnimator->SetBool("is_LOCKED", !isUnLocked);
+    if (isUnLocked && isComplete) {
+        StageAnimator->CrossFade("lvlProgresItm_UNLOCKED", 0);
+        Complete(isAnimatingCompleteStage);
+        return;
+    }
+    StageAnimator->CrossFade("lvlProgresItm_LOCKED", 0);
+    if (isUnLocked)
+        StageAnimator->CrossFade("lvlProgresItm_UNLOCKED", 0);
+    if (!isComplete) {
+        StageAnimator->SetBool("is_COMPLETED", false);
+        return;
+    }
+    Complete(isAnimatingCompleteStage);
+}
+
+void ItmLevelProgress::Complete(bool isAnimatingCompleteStage)
+{
+    if (isAnimatingCompleteStage)
+        StartSequence(CompleteAfterRealTime());
+    else
+        StageAnimator->CrossFade("lvlProgresItm_COMPLETED", 0);
+}
+
+Sequence ItmLevelProgress::CompleteAfterRealTime()
+{
+    co_await RealSeconds(kCompleteStageDelay);
+    if (StageAnimator)
+        StageAnimator->SetBool("is_COMPLETED", true);
+}
+
+void ItmLevelProgress::SetStarStatus(StarStatus starStatus, bool isAnimatingCompleteStage)
+{
+    if (!StarAnimator)
+        return;
+    StarAnimator->keepState = true;
+    Object& star = StarAnimator->Owner();
+    switch (starStatus) {
+    case StarStatus::On:
+        star.SetActive(true);
+        StarAnimator->SetBool("is_ON", true);
+        if (isAnimatingCompleteStage)
+            StarAnimator->Play("lvlProgresStar_ON", 0);
+        else
+            StarAnimator->CrossFade("lvlProgresStar_ON", 0);
+        break;
+    case StarStatus::Off:
+        star.SetActive(true);
+        StarAnimator->SetBool("is_ON", false);
+        break;
+    default: star.SetActive(false); break;
+    }
+}
+
+void ItmLevelProgress::SetCompleteState()
+{
+    if (!StageAnimator)
+        return;
+    StageAnimator->SetBool("is_LOCKED", false);
+    StageAnimator->SetBool("is_COMPLETED", true);
+}
+
+void ItmLevelConnector::SetState(bool locked)
+{
+    if (StateAnimator)
+        StateAnimator->SetBool("is_LOCKED", locked);
+}
+
+} // namespace brumvex
