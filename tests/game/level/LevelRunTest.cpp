@@ -23,7 +23,10 @@
 #include "game/vehicles/Car_Player.h"
 #include "tests/support/TestEngine.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <ranges>
 
 namespace brumvex {
 namespace {
@@ -291,6 +294,17 @@ TEST_F(LevelRun, EachSchemeSteersByTheMouse)
         engine.Run(0.5f);
         EXPECT_GT(glm::dot(released, Level().Player->Forward()), 0.99f) << "scheme " << scheme << " keeps turning";
     }
+}
+
+TEST_F(LevelRun, TwentyRunsLeaveNoMoreObjectsThanTheSecond)
+{
+    std::vector<int> counts;
+    for (int run = 0; run < 20; ++run) {
+        Load();
+        engine.Run(1);
+        counts.push_back(World::ObjectCount());
+    }
+    EXPECT_LE(std::ranges::max(counts | std::views::drop(1)), counts[1]) << fmt::format("{}", fmt::join(counts, " "));
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
