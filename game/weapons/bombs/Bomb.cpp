@@ -12,6 +12,7 @@
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/Effects.h"
 #include "game/weapons/ObjectOnCollision.h"
+#include "game/weapons/traps/Trap_ExplosionDamage.h"
 #include "game/weapons/testroom/RagDollActorOld.h"
 
 namespace brumvex {
@@ -188,6 +189,10 @@ void Bomb::HitObject(Object& object, Vec3 center)
         breakable->GetDamage_FromBomb();
     if (const Ref<Body> body = object.Get<Body>())
         body->AddExplosionForce(Explosion_Force, center, Explosion_Radius);
+    if (const Ref<Trap_ExplosionDamage> station = object.Get<Trap_ExplosionDamage>()) {
+        station->explosionPosition = Position();
+        station->Destruct();
+    }
 }
 
 void Bomb::HitInTestRoom(Object& object)

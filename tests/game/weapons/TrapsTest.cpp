@@ -1,6 +1,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "game/core/toolkit/GameStates.h"
 #include "game/weapons/OnCollisionDamage.h"
+#include "game/weapons/bombs/Bomb.h"
 #include "game/weapons/traps/MovingTraps.h"
 #include "game/weapons/traps/Trap_BuildingDestroyer.h"
 #include "game/weapons/traps/Trap_ExplosionDamage.h"
@@ -93,6 +95,20 @@ TEST(Trap_Teeths, HoldsAndLetsGoOfEachCarOnItsOwn)
     playground.engine.Run(0.6f);
     EXPECT_EQ(teeth.HeldCount(), 0);
     EXPECT_FALSE(second->Body_RB->IsKinematic());
+}
+
+TEST(Trap_ExplosionDamage, ABombsBlastSetsItOff)
+{
+    TestEngine engine;
+    GameStates::Instance().Add(GameState::Level);
+    const Trap_ExplosionDamage& station = *engine.Spawn("extends: traps/station").Get<Trap_ExplosionDamage>();
+    Object& bomb = engine.Spawn("Bomb: {Dmg: 50, RadiusCheck: 4}");
+    bomb.SetPosition({2.5f, 0.4f, 0});
+    engine.RunFrames(1);
+
+    bomb.Get<Bomb>()->Boom(false);
+    EXPECT_TRUE(station.IsSpent());
+    EXPECT_EQ(station.explosionPosition, bomb.Position());
 }
 
 } // namespace
