@@ -1,5 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/Car_Enemy.h"
+#include "game/vehicles/enemies/WeaponCars.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
 namespace brumvex {
@@ -88,6 +90,29 @@ TEST(Enemies, EveryKindReturnsToItsPoolWhenSwitchedOff)
         EXPECT_FALSE(first->IsUsing()) << EnumName(kind);
         EXPECT_EQ(PoolV2::Instance().Enemies.Get(kind), first) << EnumName(kind);
     }
+}
+
+TEST(Enemies, TheEelsJawsAreChargedWhileItsShockerIsReady)
+{
+    LevelOnPlayground scene(kQuietLevel);
+    scene.Open();
+    const Ref<CarAlternator> eel =
+        PoolV2::Instance().Enemies.Get(Pool::Enemy::Car_Enemy_Alternator).As<CarAlternator>();
+    ASSERT_TRUE(eel);
+    eel->Owner().SetPose({0, 1.2f, 20}, Euler(0, 180, 0));
+    eel->Owner().SetActive(true);
+    scene.generator->AddEnemy(*eel, false);
+    scene.engine.RunFrames(2);
+    EXPECT_TRUE(eel->EatAnimator->GetBool("is_ACTIVE")) << "it starts charged";
+
+    // It strikes the first car in reach and recharges.
+    bool struck = false;
+    const Tracked listener;
+    eel->GetShocker()->onUse.Add(&listener, [&struck](Car&) { struck = true; });
+    for (int frame = 0; frame < 6 * 60 && !struck; ++frame)
+        scene.engine.RunFrames(1);
+    ASSERT_TRUE(struck);
+    EXPECT_FALSE(eel->EatAnimator->GetBool("is_ACTIVE"));
 }
 
 } // namespace
