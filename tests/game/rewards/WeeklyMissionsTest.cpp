@@ -1,4 +1,5 @@
 #include "game/rewards/WeeklyMissionsConfig.h"
+#include "tests/game/services/SentEvents.h"
 #include "tests/game/PlayerTest.h"
 
 namespace brumvex {
@@ -50,6 +51,16 @@ TEST_F(WeeklyMissions, CountWholeActionsAndStrictlyFasterWins)
         EXPECT_TRUE(week.Missions[0].Compleate);
         EXPECT_EQ(week.Missions[0].Current, count);
     }
+}
+
+TEST_F(WeeklyMissions, AFastWinIsReportedOnlyWhenItCompletesTheMission)
+{
+    const auto& sent = SentEvents::Replace(&EventServices::categoryEvents);
+    week.AddMission(Type::FinishLevelOnTime, Complexity::Easy, 10, 0, 1, 0);
+    for (const float seconds : {5.f, 4.f, 3.f})
+        manager.AddMissionAction(Type::FinishLevelOnTime, seconds);
+    EXPECT_TRUE(week.Missions[0].Compleate);
+    EXPECT_EQ(std::ranges::count(sent, std::string("weekly_missions weekly_missions=win")), 1);
 }
 
 TEST_F(WeeklyMissions, AReloadingMissionCountsNothingAndIsNeverDrawnAgain)
