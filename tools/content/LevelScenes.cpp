@@ -8,12 +8,17 @@
 #include "game/devtools/LevelTester.h"
 #include "game/level/LevelsConfig.h"
 #include "game/level/actors/SpawnEnemyPoint.h"
+#include "game/level/missions/CardKey.h"
 #include "game/level/missions/CheckPoints.h"
+#include "game/level/missions/FriendCopter.h"
+#include "game/level/missions/Heliport.h"
+#include "game/level/objects/DeadTrigger.h"
 #include "game/level/objects/DestructObject.h"
 #include "game/level/objects/StageObjects.h"
 #include "game/level/pickups/Collectibles.h"
 #include "game/level/pickups/Finds.h"
 #include "game/vehicles/Car_Civil.h"
+#include "game/vehicles/Car_Enemy.h"
 
 #include <fmt/ranges.h>
 
@@ -61,6 +66,12 @@ public:
         }
         if (start)
             _start = start->Position();
+        for (const Ref<DeadTrigger>& zone : World::FindAll<DeadTrigger>(Inactive::Include))
+            Require(bool(zone->PointPosPlayerAfterRevive),
+                    fmt::format("the kill zone {} needs a revive point", zone->Owner().Name()));
+        if (_level.RocketPartID != -1)
+            Require(bool(World::Find<RocketPartOnLevel_Part>(Inactive::Include)),
+                    fmt::format("the rocket part {} needs its object", _level.RocketPartID));
 
         const Ref<Level_ActivateForStage> stages = World::Find<Level_ActivateForStage>();
         if (!Require(bool(stages), "a level needs a Level_ActivateForStage with a group for each stage"))
@@ -151,6 +162,27 @@ private:
         case MissionType::CivilKilled:
             for (const Ref<Car_Civil>& car : World::FindAll<Car_Civil>())
                 Reachable(car->Position(), stage + ": a civil car");
+            break;
+        case MissionType::FindKey:
+            Require(std::ranges::any_of(World::FindAll<Car_Enemy>(),
+                                        [](const Ref<Car_Enemy>& car) { return car->Drop_CardKey_AfterDead; }),
+                    stage + ": a placed enemy must drop the card key");
+            Require(bool(World::Find<FinishHeliportControlPanel>()), stage + ": the key needs a control panel");
+            Require(bool(World::Find<FinishSystem>()), stage + ": the key needs a finish");
+            break;
+        case MissionType::ButtonToFinish:
+            Require(bool(World::Find<ButtonForMissionGoToFinishAfterButton>()), stage + ": there is no floor button");
+            Require(bool(World::Find<FinishSystem>()), stage + ": the button needs a finish");
+            break;
+        case MissionType::HelpFriend:
+            Require(bool(World::Find<FriendCopter_ForMissionGas_HelpFriend>()), stage + ": there is no friend to help");
+            Require(float(World::FindAll<Canister>().size()) >= mission.TargetCount,
+                    fmt::format("{}: {} canisters for a target of {}", stage, World::FindAll<Canister>().size(),
+                                mission.TargetCount));
+            break;
+        case MissionType::BossKilled:
+            Require(!World::FindAll<SpawnEnemyPoint>(Inactive::Include).empty(),
+                    stage + ": the boss comes out of a spawn point, and there is none");
             break;
         case MissionType::FindBox_onLevel:
         case MissionType::none: Require(false, fmt::format("{}: a mission of kind {} is never authored", stage,
