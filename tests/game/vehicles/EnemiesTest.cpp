@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/Car_Enemy.h"
+#include "game/vehicles/enemies/AlienTurret.h"
 #include "game/vehicles/enemies/WeaponCars.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
@@ -113,6 +114,22 @@ TEST(Enemies, TheEelsJawsAreChargedWhileItsShockerIsReady)
         scene.engine.RunFrames(1);
     ASSERT_TRUE(struck);
     EXPECT_FALSE(eel->EatAnimator->GetBool("is_ACTIVE"));
+}
+
+TEST(AlienTurret, BreaksWhenACarRunsIntoItWhateverItsHealth)
+{
+    // The player's car sets off along +z, straight at it.
+    LevelOnPlayground scene(kQuietLevel);
+    scene.Open();
+    const Ref<AlienTurret> turret = Instantiate(Template("enemies/alien-turret"), Vec3(0, 0, 6)).Get<AlienTurret>();
+    ASSERT_TRUE(turret);
+    float healthBeforeTheBreak = 0;
+    for (int frame = 0; frame < 3 * 60 && turret && !turret->IsDeath(); ++frame) {
+        healthBeforeTheBreak = turret->hp.Current();
+        scene.engine.RunFrames(1);
+    }
+    EXPECT_TRUE(!turret || turret->IsDeath()) << "it broke, and went";
+    EXPECT_FLOAT_EQ(healthBeforeTheBreak, 150);
 }
 
 } // namespace
