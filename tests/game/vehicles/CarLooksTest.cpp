@@ -107,6 +107,47 @@ TEST(CarScraps, ThePlayersStayWhereTheyFallAndOthersShrinkAway)
         EXPECT_FLOAT_EQ(size, 1);
 }
 
+/// Travel at so many degrees off the heading, +z.
+Vec3 Travel(float degrees, float speed = 5)
+{
+    return Vec3{std::sin(degrees * kDegToRad), 0, std::cos(degrees * kDegToRad)} * speed;
+}
+
+/// Whether it marks after a look at that travel.
+bool MarksAfterALook(SkidWatch& watch, Vec3 velocity, bool onGround = true)
+{
+    while (!watch.Step(kForward, velocity, onGround)) {
+    }
+    return watch.IsMarking();
+}
+
+TEST(SkidMarks, ComeWithASideSlideFastEnoughAndLastThirtyLooks)
+{
+    struct Case {
+        float angle;
+        float speed;
+        bool marks;
+    };
+    for (const auto [angle, speed, marks] : {Case{20, 5, false}, Case{21, 5, true}, Case{159, 5, true},
+                                             Case{160.1f, 5, false}, Case{90, 3.1f, false}, Case{90, 3.2f, true}}) {
+        SkidWatch watch({20, 30, 10});
+        EXPECT_EQ(MarksAfterALook(watch, Travel(angle, speed)), marks) << angle << " " << speed;
+    }
+
+    SkidWatch watch({20, 30, 10});
+    ASSERT_TRUE(MarksAfterALook(watch, Travel(40)));
+    int looks = 0;
+    while (MarksAfterALook(watch, Travel(0)))
+        ++looks;
+    EXPECT_EQ(looks, 29) << "30 looks in all, the drifting one included";
+
+    // Off the ground they stop at once, and landing does not bring them back.
+    ASSERT_TRUE(MarksAfterALook(watch, Travel(40)));
+    EXPECT_FALSE(MarksAfterALook(watch, Travel(40), false));
+    EXPECT_FALSE(MarksAfterALook(watch, Travel(0)));
+    EXPECT_TRUE(MarksAfterALook(watch, Travel(40)));
+}
+
 TEST(CarWheels, RollBySpeedAndSteerTowardsTheirTarget)
 {
     TestEngine engine;
