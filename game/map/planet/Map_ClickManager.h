@@ -27,12 +27,12 @@ public:
     void Check(Vec2 position);
     void SetTutorial() { _isTutorial = true; }
     void SetListenerByTutorial(std::function<void(int, int)> handler);
+    /// Taps wait until the map's interface is there, and pass while one of its films plays.
+    bool IsReadingTaps() const;
 
 private:
     void OnStart() override;
     void OnFrame() override;
-    /// Taps wait until the map's interface is there, and pass while one of its films plays.
-    bool IsReadingTaps() const;
     Sequence TurnOnNextFrame();
 
     float _minDistToRotateEvent = 0.2f; ///< Pixels; a tap must end closer than this to its start

@@ -1,0 +1,468 @@
+#include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
+#include "game/core/Game.h"
+#include "game/core/ScreenRouting.h"
+#include "game/core/config/GameConstants.h"
+#include "game/core/toolkit/Localize.h"
+#include "game/map/Map_Controller.h"
+#include "game/map/UI_TopPane.h"
+#include "game/map/briefing/BrieffingUI_v3.h"
+#include "game/map/briefing/BrieffingViewLocked.h"
+#include "game/map/interface/Map_UI.h"
+#include "game/map/planet/MapCameraRotator.h"
+#include "game/map/planet/Map_ClickManager.h"
+#include "game/map/planet/Map_Planet.h"
+#include "game/map/settings/Map_UI_Settings.h"
+#include "game/progress/GameSection.h"
+#include "game/progress/LevelsSection.h"
+#include "game/services/ads/Map_UI_ConcentForm.h"
+#include "game/shop/MapShop.h"
+#include "tests/game/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace brumvex {
+namespace {
+
+/// The map of a new player, loaded and set up, with the pointer at hand.
+class OnTheMap : public testing::Test {
+protected:
+    void SetUp() override { Load(); }
+
+    void Load()
+    {
+        game.LoadScene("map_v3");
+        ASSERT_TRUE(
+            game.RunUntil([] { return Map_Controller::Instance() && Map_Controller::Instance()->IsInterfaceReady(); }));
+        game.Run(0.6f);
+    }
+
+    static Map_Controller& Map() { return *Map_Controller::Instance(); }
+    static Map_Planet& Planet() { return *Map().GetCurrentPlanet(); }
+    static MapCameraRotator& Rotator() { return *Planet().mapCameraRotator; }
+    static BrieffingUI_v3& Briefing() { return *Map().UI->Brieffing; }
+    static Map_Level_Item& Button(int pack, int level) { return *Planet().GetLevel_ItemByPackAndLevel(pack, level); }
+
+    static Vec2 PixelOf(const Object& object)
+    {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(object.Position());
+        return {screen.x, screen.y};
+    }
+
+    /// Turns the camera over the level at once and lets the turn settle.
+    void LookAt(int pack, int level)
+    {
+        Planet().FastRotateTo(pack, level);
+        game.RunFrames(2);
+    }
+
+    void Tap(Vec2 pixel)
+    {
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, pixel});
+        game.RunFrames(2);
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, pixel});
+        game.RunFrames(2);
+    }
+
+    void Drag(Vec2 from, Vec2 to, int steps = 8)
+    {
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, from});
+        game.RunFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Input::Push(PointerEvent{PointerEvent::Kind::Move, from + (to - from) * (float(i) / float(steps))});
+            game.RunFrames(1);
+        }
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, to});
+        game.RunFrames(1);
+    }
+
+    void TapLevel(int pack, int level)
+    {
+        LookAt(pack, level);
+        Tap(PixelOf(Button(pack, level).Owner()));
+    }
+
+    StartedGame game;
+};
+
+TEST_F(OnTheMap, ANewPlayerStandsOnTheFirstLevelAndEveryLevelHasItsButton)
+{
+    const Progress::Levels& levels = Progress::levels();
+    EXPECT_EQ(levels.LastLoad_Pack, 1);
+    EXPECT_EQ(levels.LastLoad_Level, 1);
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+
+    int designed = 0;
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        if (pack.Pack == 0)
+            continue;
+        for (const LevelDesign& level : pack.Levels) {
+            ++designed;
+            EXPECT_TRUE(Planet().GetLevel_ItemByPackAndLevel(pack.Pack, level.Level))
+                << pack.Pack << "_" << level.Level;
+        }
+    }
+    EXPECT_EQ(int(Planet().Levels.size()), designed);
+    EXPECT_FALSE(Button(1, 1).IsLocked);
+    EXPECT_TRUE(Button(1, 2).IsLocked);
+    EXPECT_EQ(Map().GetCarOnMap()->StandingOn().Get(), Button(1, 1).CarConnector.Get());
+    EXPECT_EQ(Button(1, 3).LevelText->text, "A3");
+}
+
+TEST_F(OnTheMap, ATapOpensTheBriefingAndPlayStartsTheLevelOnce)
+{
+    TapLevel(1, 1);
+    ASSERT_EQ(Game::CurrentState(), GameState::Briffing);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::CommonView);
+    EXPECT_EQ(Briefing()._caption->text, Localize("LEVEL") + " A1");
+
+    int loads = 0;
+    World::SceneLoaded().Add(nullptr, [&](const std::string& name) { loads += name == "Preloader"; });
+    Briefing().OnPressStart();
+    Briefing().OnPressStart();
+    Map().OnPressLevelPlayFromBreiffing();
+    ASSERT_TRUE(game.RunUntilScene("1_1"));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Game::CurrentState(), GameState::Level);
+}
+
+TEST_F(OnTheMap, ALockedLevelOpensItsBriefingButKeepsTheCarWhereItIs)
+{
+    TapLevel(1, 3);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::Locked);
+    EXPECT_EQ(Progress::levels().LastLoad_Level, 1);
+    EXPECT_EQ(Map().GetCarOnMap()->StandingOn().Get(), Button(1, 1).CarConnector.Get());
+    const auto* locked = dynamic_cast<BrieffingViewLocked*>(Briefing().View(BrieffingViewType::Locked).Get());
+    ASSERT_TRUE(locked->OpeningLevel());
+    EXPECT_EQ(locked->OpeningLevel()->Level, 2);
+
+    // Start on a closed level only reminds the player of the way there.
+    Briefing().OnPressStart();
+    game.Run(1);
+    EXPECT_EQ(World::ActiveScene(), "map_v3");
+}
+
+TEST_F(OnTheMap, TapsCountOnlyOnceTheInterfaceIsThereAndNoFilmPlays)
+{
+    Map().SetCurPlaingCinema(Map_Controller::CinemaType::showUFOBlockOff);
+    TapLevel(1, 1);
+    EXPECT_FALSE(Briefing().IsShowed());
+    Map().SetCurPlaingCinema(Map_Controller::CinemaType::none);
+    TapLevel(1, 1);
+    EXPECT_TRUE(Briefing().IsShowed());
+}
+
+TEST(MapSetUp, TapsWaitForTheInterface)
+{
+    StartedGame game;
+    game.LoadScene("map_v3");
+    const Map_Controller& map = *Map_Controller::Instance();
+    EXPECT_FALSE(map.IsInterfaceReady());
+    EXPECT_FALSE(map.ClickManager->IsReadingTaps());
+    ASSERT_TRUE(game.RunUntil([&] { return map.IsInterfaceReady(); }));
+    EXPECT_TRUE(map.ClickManager->IsReadingTaps());
+}
+
+TEST_F(OnTheMap, ADragTurnsThePlanetWithInertiaAndClosesTheBriefing)
+{
+    TapLevel(1, 1);
+    ASSERT_TRUE(Briefing().IsShowed());
+    const Quat before = Rotator().Owner().Rotation();
+    Drag({400, 300}, {200, 300});
+    EXPECT_FALSE(Briefing().IsShowed());
+    const Quat dragged = Rotator().Owner().Rotation();
+    EXPECT_GT(Angle(before, dragged), 1);
+
+    game.Run(1);
+    const Quat coasting = Rotator().Owner().Rotation();
+    EXPECT_GT(Angle(dragged, coasting), 0.1f);
+    game.Run(2);
+    const Quat stopped = Rotator().Owner().Rotation();
+    game.Run(1);
+    EXPECT_LT(Angle(stopped, Rotator().Owner().Rotation()), 1e-3f);
+}
+
+TEST_F(OnTheMap, ADragFromAButtonLeavesThePlanetStill)
+{
+    const ClickTarget settings = FindClickTarget("Settings");
+    ASSERT_TRUE(settings.pixel) << settings.problem;
+    const Quat before = Rotator().Owner().Rotation();
+    Drag(*settings.pixel, *settings.pixel - Vec2(500, 300));
+    game.Run(0.5f);
+    EXPECT_LT(Angle(before, Rotator().Owner().Rotation()), 1e-3f);
+}
+
+TEST_F(OnTheMap, APitchStepNeverPassesTheLimitNorTheRoleOverThePole)
+{
+    struct Case {
+        float startPitch;
+        float step;
+    };
+    for (const auto [start, step] : {Case{345, 10}, Case{349, 25}, Case{349, 60}, Case{300, 20}}) {
+        Rotator().Owner().SetRotation(Euler(start, 30, 0));
+        Rotator().RotateByDir({0, step});
+        const float pitch = Rotator().Owner().EulerAngles().x;
+        EXPECT_GE(pitch, 265) << start << " + " << step;
+        EXPECT_LE(pitch, 350.01f) << start << " + " << step;
+    }
+}
+
+TEST_F(OnTheMap, TheNoBombQuestionLeavesTheStatesAboveItAlone)
+{
+    Map().UI->pnlNoBombsEquiped->Show();
+    ASSERT_EQ(Game::CurrentState(), GameState::NoBombsEquiped);
+    Map().UI->_settings->Show();
+    ASSERT_EQ(Game::CurrentState(), GameState::Settings);
+    Map().UI->pnlNoBombsEquiped->Hide();
+    EXPECT_EQ(Game::CurrentState(), GameState::Settings);
+    Map().UI->_settings->Hide();
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+}
+
+TEST_F(OnTheMap, TheBriefingShowsNoStageThatTheLevelDoesNotHave)
+{
+    TapLevel(1, 1);
+    const auto* common = dynamic_cast<BrieffingViewCommon*>(Briefing().View(BrieffingViewType::CommonView).Get());
+    const std::vector<Ref<BrieffingStage>>& stages = common->Stages();
+    ASSERT_GT(stages.size(), 3U);
+    EXPECT_TRUE(stages[2]->Owner().IsActiveSelf());
+    EXPECT_FALSE(stages[3]->Owner().IsActiveSelf());
+}
+
+TEST_F(OnTheMap, ABoxViewIsOnlyForTheLevelThatHoldsTheBox)
+{
+    Progress::Levels& levels = Progress::levels();
+    levels.GetLevel(1, 1)->Complate = true;
+    levels.GetLevel(1, 2)->Locked = false;
+    levels.BoxOnLevel_Active = true;
+    levels.BoxOnLevel_Pack = 1;
+    levels.BoxOnLevel_Level = 1;
+    Briefing().Show();
+    Briefing().ReInitContent(1, 1, -1);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::BoxView);
+    // The last selected level is where the box lies, but the one described is another.
+    Briefing().ReInitContent(1, 2, -1);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::CommonView);
+}
+
+TEST_F(OnTheMap, TheStarsButtonPassesLevelsThatHaveAStarForEachStage)
+{
+    Progress::Levels& levels = Progress::levels();
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        for (const LevelDesign& level : pack.Levels) {
+            if (Progress::Levels::LevelClass* record = levels.GetLevel(pack.Pack, level.Level))
+                record->StarsCurrent = int(level.Stages.size());
+        }
+    }
+    EXPECT_FALSE(BrieffingViewLocked::GetPackAndLevel_LessThan_3_Stars());
+    levels.GetLevel(2, 4)->StarsCurrent = 1;
+    const auto found = BrieffingViewLocked::GetPackAndLevel_LessThan_3_Stars();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::pair(found->Pack, found->Level), std::pair(2, 4));
+}
+
+TEST_F(OnTheMap, RepairingTheRoadTakesThePriceOnlyWhenAllOfItIsThere)
+{
+    // The level that the first road block bars.
+    const LevelsConfig::PackAndLevel barred = LevelsConfig::Instance().GetPackAndLevelByBlockedId(1);
+    Progress::Levels& levels = Progress::levels();
+    Progress::Game& progress = Progress::game();
+    progress.Currency = 10000;
+    progress.Alloy = 0;
+    Briefing().Show();
+    Briefing().ReInitContent(barred.Pack, barred.Level, -1);
+    auto* locked = dynamic_cast<BrieffingViewLocked*>(Briefing().View(BrieffingViewType::Locked).Get());
+    ASSERT_EQ(Briefing().ViewKey(), BrieffingViewType::Locked);
+
+    locked->RepairStackOnRoad();
+    EXPECT_FALSE(levels.GetLockedBlockByID(1)->IsUnlocked);
+    EXPECT_EQ(progress.Currency, 10000);
+
+    progress.Alloy = progress.Chems = progress.Electronics = progress.Energycell = 1000;
+    locked->RepairStackOnRoad();
+    EXPECT_TRUE(levels.GetLockedBlockByID(1)->IsUnlocked);
+    EXPECT_LT(progress.Currency, 10000);
+    EXPECT_LT(progress.Alloy, 1000);
+}
+
+TEST_F(OnTheMap, SpendingKeysOpensTheLevelOnThePlanetAndItsBlockGoes)
+{
+    // The second level asks two silver keys as well as a won stage of the first.
+    auto& design = const_cast<LevelDesign&>(*LevelsConfig::Instance().FindLevel(1, 2));
+    design.SilverKeyToUnlockLevel = 2;
+    Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
+    Progress::game().SilverKeys = 3;
+    Planet().ReinitAllItmLevels();
+    ASSERT_TRUE(Button(1, 2).IsLocked);
+
+    TapLevel(1, 2);
+    auto* locked = dynamic_cast<BrieffingViewLocked*>(Briefing().View(BrieffingViewType::Locked).Get());
+    ASSERT_EQ(Briefing().ViewKey(), BrieffingViewType::Locked);
+    EXPECT_TRUE(locked->Keys_Panel->IsActiveSelf());
+    EXPECT_FALSE(locked->GoldKeyGO->IsActiveSelf());
+    EXPECT_TRUE(locked->SilverKeyGO->IsActiveSelf());
+
+    locked->Keys_Use_Press();
+    EXPECT_EQ(Progress::game().SilverKeys, 1);
+    EXPECT_FALSE(Button(1, 2).IsLocked);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::CommonView);
+
+    // A closed level that asks no keys shows no keys' block, whatever the last one showed.
+    design.SilverKeyToUnlockLevel = 0;
+    Briefing().ReInitContent(1, 4, -1);
+    EXPECT_FALSE(locked->Keys_Panel->IsActiveSelf());
+}
+
+TEST_F(OnTheMap, TheBackKeyClosesTheSceneOwnFormAndNothingWithoutAPane)
+{
+    Map().UI->_settings->Show();
+    Map_UI_ConcentForm& form = *Map().UI->ConcentForm;
+    form.Owner().SetActive(true);
+    Map().UI->_settings->ConcentForm_Press();
+    ASSERT_EQ(Game::CurrentState(), GameState::ConcentForm);
+    ScreenRouting::GoBack(GameState::ConcentForm);
+    EXPECT_FALSE(form.IsShowed());
+    EXPECT_TRUE(Map().UI->_settings->IsShowed());
+
+    game.LoadScene("Splash");
+    game.RunFrames(3);
+    ASSERT_FALSE(UI_TopPane::Instance());
+    ScreenRouting::GoBack(GameState::ConcentForm);
+    EXPECT_TRUE(game.TakeErrors().empty());
+}
+
+TEST_F(OnTheMap, ACounterEndsOnTheLastAmountAndNeverShowsBelowZero)
+{
+    UI_TopPane& pane = *UI_TopPane::Instance();
+    Progress::Game& progress = Progress::game();
+    constexpr int kRubies = 4;
+
+    progress.Currency = 500;
+    pane.ReInitResources(true);
+    game.Run(0.2f);
+    progress.Currency = 40;
+    pane.ReInitResources(false);
+    int lowest = pane.ShownValue(kRubies);
+    for (int frame = 0; frame < 240; ++frame) {
+        game.RunFrames(1);
+        lowest = std::min(lowest, pane.ShownValue(kRubies));
+    }
+    EXPECT_EQ(pane.ShownValue(kRubies), 40);
+
+    progress.Currency = 0;
+    pane.ReInitResources(false);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.RunFrames(1);
+        lowest = std::min(lowest, pane.ShownValue(kRubies));
+    }
+    EXPECT_EQ(pane.ShownValue(kRubies), 0);
+    EXPECT_GE(lowest, 0);
+}
+
+TEST_F(OnTheMap, TheLetterBoxOfTheNextFilmStaysAndASkipOnlyCountsOnce)
+{
+    Map_UI& ui = *Map().UI;
+    int skips = 0;
+    ui.SetCinematicLines(true, [&] { ++skips; });
+    ui.SetCinematicLines(false, {});
+    game.Run(0.1f);
+    ui.SetCinematicLines(true, [&] { ++skips; });
+    game.Run(0.5f);
+    EXPECT_TRUE(ui.CinematicLines->IsActiveSelf());
+    ui.CinematicSkip_Press();
+    ui.CinematicSkip_Press();
+    EXPECT_EQ(skips, 1);
+}
+
+TEST_F(OnTheMap, ASkippedLaunchPadRevealDoesNotComeBack)
+{
+    Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
+    game.LoadScene("map_v3");
+    ASSERT_TRUE(game.RunUntil([] { return Game::CurrentState() == GameState::Cinematics; }));
+    game.Run(0.5f);
+    Map().PressSkipBtn();
+    EXPECT_FALSE(Game::Instance().isShowRocketAfterLevelCinematicWithGator);
+    ASSERT_TRUE(game.RunUntil([] { return Map().IsInterfaceReady(); }));
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+
+    Load();
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+}
+
+TEST(BriefingCaption, ABossTheTableDoesNotKnowGivesThePlainCaption)
+{
+    StartedGame game;
+    EXPECT_EQ(BossCaption(Pool::Enemy::none, 1, 5), LevelCaption(1, 5));
+    EXPECT_EQ(LevelCaption(5, 2), Localize("LEVEL") + " NULL2");
+}
+
+TEST(BriefingModels, AMissionNotYetWonShowsTheStarFirstAndItsTargetTruncated)
+{
+    StartedGame game;
+    MissionDesign mission;
+    mission.MissionType = MissionType::EnemyKilled;
+    mission.TargetCount = 2.9f;
+    mission.uniqueWinRewards.push_back({});
+    mission.uniqueWinRewards.back().SetCurrent(ResourcesType::Ruby);
+    mission.uniqueWinRewards.back().value.quantity = 50;
+    mission.unUniqueWinRewards.push_back({});
+    mission.unUniqueWinRewards.back().SetCurrent(ResourcesType::Alloy);
+
+    const auto fresh = GenerateMissionModel(mission, true, false);
+    EXPECT_EQ(fresh.target, 2);
+    ASSERT_EQ(fresh.rewards->size(), 2U);
+    EXPECT_TRUE(fresh.rewards->front().enumType.Is<GameConstants::StarEnum>());
+    EXPECT_EQ((*fresh.rewards)[1].quantity, 50);
+
+    const auto won = GenerateMissionModel(mission, true, true);
+    ASSERT_EQ(won.rewards->size(), 1U);
+    EXPECT_TRUE(won.rewards->front().enumType.Is<ResourcesType>());
+    EXPECT_THAT(fresh.GetLocalizedDescriptionWithTarget(),
+                testing::HasSubstr("<color=#FFE400><size=50>2</size></color>"));
+}
+
+TEST(BriefingModels, AStageOpensOnceTheOneBeforeItIsWon)
+{
+    StartedGame game;
+    Progress::Levels::LevelClass& record = *Progress::levels().GetLevel(1, 1);
+    const LevelModel fresh(1, 1);
+    EXPECT_TRUE(fresh.GetIsAccessible(0));
+    EXPECT_FALSE(fresh.GetIsAccessible(1));
+    EXPECT_THROW((void)fresh.GetIsAccessible(-1), Error);
+
+    record.stages[0].missions[0].countWin = 1;
+    EXPECT_TRUE(fresh.GetIsAccessible(1));
+    EXPECT_FALSE(fresh.GetIsAccessible(2));
+}
+
+TEST(MapLevelStars, ARowShowsNoMoreStarsThanTheLevelHasStages)
+{
+    StartedGame game;
+    Object& row = game.Spawn(R"(
+MapLevelStarsController: {_stars: [A, B, C]}
+children:
+  A: {MapLevelStar: {}}
+  B: {MapLevelStar: {}}
+  C: {MapLevelStar: {}}
+)");
+    MapLevelStarsController& stars = *row.Get<MapLevelStarsController>();
+    struct Case {
+        bool unlocked;
+        int maxStars;
+        std::vector<bool> shown;
+    };
+    for (const auto& [unlocked, maxStars, shown] :
+         {Case{true, 2, {true, true, false}}, Case{true, 1, {false, true, false}},
+          Case{false, 3, {false, false, false}}, Case{true, 3, {true, true, true}}}) {
+        stars.SetModel({unlocked, 0, maxStars, {}});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(stars._stars[i]->Owner().IsActiveSelf(), shown[i]) << maxStars << " star " << i;
+    }
+}
+
+} // namespace
+} // namespace brumvex
