@@ -116,6 +116,25 @@ TEST(Enemies, TheEelsJawsAreChargedWhileItsShockerIsReady)
     EXPECT_FALSE(eel->EatAnimator->GetBool("is_ACTIVE"));
 }
 
+TEST(Enemies, AMinionGoesOffAtTheEndOfItsFuseOnlyIfItWasLitInPlay)
+{
+    for (const bool litInPlay : {true, false}) {
+        LevelOnPlayground scene(kQuietLevel);
+        if (litInPlay)
+            scene.Open();
+        const Ref<Car_Enemy> tick = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01_minion);
+        tick->MaxSpeed = 0; // It waits far from everyone.
+        tick->Owner().SetPose({30, 0.6f, 30}, Quat());
+        tick->Owner().SetActive(true);
+        scene.generator->AddEnemy(*tick, false);
+        scene.Open();
+        scene.engine.Run(tick->timeToBoom - 0.5f);
+        EXPECT_FALSE(tick->IsDeath()) << litInPlay;
+        scene.engine.Run(1);
+        EXPECT_EQ(tick->IsDeath(), litInPlay) << "its own blast ends it";
+    }
+}
+
 TEST(AlienTurret, BreaksWhenACarRunsIntoItWhateverItsHealth)
 {
     // The player's car sets off along +z, straight at it.
