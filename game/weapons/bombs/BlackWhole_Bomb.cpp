@@ -7,6 +7,7 @@
 #include "game/core/Layers.h"
 #include "game/core/config/GameConstants.h"
 #include "game/level/Level_Controller.h"
+#include "game/level/objects/MoveRightleftObj.h"
 #include "game/vehicles/Car.h"
 
 namespace brumvex {
@@ -108,6 +109,7 @@ void BlackWhole_Bomb::Hold(Collider& collider)
         return;
 
     Ref<Car> car;
+    Ref<MoveRightleftObj> box;
     bool loose = false;
     switch (Game::CurrentState()) {
     case GameState::Level:
@@ -117,8 +119,13 @@ void BlackWhole_Bomb::Hold(Collider& collider)
         break;
     case GameState::TestRoom:
         loose = object.Layer() == Layers::kLooseProp || object.Layer() == Layers::kDebris;
-        if (!loose && object.HasTag(GameConstants::Instance().TagEnemy))
+        if (!loose && object.Layer() == Layers::kDestructible) {
+            box = object.Get<MoveRightleftObj>();
+            if (!box)
+                return;
+        } else if (!loose && object.HasTag(GameConstants::Instance().TagEnemy)) {
             car = object.Get<Car>();
+        }
         break;
     default: return;
     }
@@ -134,13 +141,18 @@ void BlackWhole_Bomb::Hold(Collider& collider)
                                             .type = Type::Car});
         return;
     }
-    if (!loose)
+    if (!loose && !box)
         return;
     const Ref<Body> body = object.Get<Body>();
     if (!body || body->IsKinematic())
         return;
-    _gameObjectsInBlackWhole.push_back(
-        {.layer = object.Layer(), .rb = body, .instanceID = id, .go = object, .car = {}, .type = Type::None});
+    _gameObjectsInBlackWhole.push_back({.layer = object.Layer(),
+                                        .rb = body,
+                                        .instanceID = id,
+                                        .go = object,
+                                        .car = {},
+                                        .moveRightleftObj = box,
+                                        .type = box ? Type::TestRoom_MoveLeftRightObj : Type::None});
     object.SetLayer(kHeldLayer);
     body->SetKinematic(true);
 }
@@ -164,8 +176,12 @@ void BlackWhole_Bomb::Pull()
         else
             held.go->SetPosition(Lerp(position, core, step * MagnetSpeed));
 
-        if (distance < kMinDist && held.car)
+        if (distance >= kMinDist)
+            continue;
+        if (held.car)
             held.car->GetDmgByType(Ref<Object>(&Owner()), DamageType::Bomb, dmgPerFrameInBlackWhole, {});
+        else if (held.moveRightleftObj)
+            held.moveRightleftObj->GetDmg(dmgPerFrameInBlackWhole);
     }
 }
 

@@ -5,6 +5,7 @@
 namespace brumvex {
 
 class Animator;
+class MoveRightleftObj;
 
 /// After its blast it opens a hole that draws cars and loose things into its core, hurts the cars held there, and at
 /// the end throws everything back out. Its time runs from when it is switched on, not from the blast.
@@ -19,6 +20,7 @@ public:
         int instanceID = 0;
         Ref<Object> go;
         Ref<Car> car;
+        Ref<brumvex::MoveRightleftObj> moveRightleftObj; ///< A test room's target box
         Type type = Type::None;
     };
 

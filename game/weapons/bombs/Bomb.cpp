@@ -9,6 +9,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/missions/CardKey.h"
+#include "game/level/objects/MoveRightleftObj.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/Effects.h"
 #include "game/weapons/ObjectOnCollision.h"
@@ -206,7 +207,9 @@ void Bomb::HitInTestRoom(Object& object)
     }
 
     const float damage = CalculateDamageByTargetRadius(object.Position(), 0);
-    if (const Ref<RagDollActorOld> dummy = object.Get<RagDollActorOld>())
+    if (const Ref<MoveRightleftObj> box = object.Get<MoveRightleftObj>())
+        box->GetDmg(damage);
+    else if (const Ref<RagDollActorOld> dummy = object.Get<RagDollActorOld>())
         dummy->GetDmg(damage);
 }
 

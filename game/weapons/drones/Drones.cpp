@@ -11,6 +11,7 @@
 #include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/level/Level_Controller.h"
+#include "game/level/objects/MoveRightleftObj.h"
 #include "game/progress/CarsSection.h"
 #include "game/progress/EquipmentsSection.h"
 #include "game/progress/Progress.h"
@@ -241,7 +242,16 @@ Sequence Dron_Saw::Hunt()
 
 void Dron_Saw::OnTriggerStay(Collider& other)
 {
-    if (!_active || !other.HasTag(Tags::kEnemy))
+    if (!_active)
+        return;
+    if (other.Owner().Layer() == Layers::kDestructible) {
+        if (const Ref<MoveRightleftObj> box = other.Owner().Get<MoveRightleftObj>()) {
+            box->SetCountHP(box->CountHP() - DamagePerFrame);
+            CutDone();
+            return;
+        }
+    }
+    if (!other.HasTag(Tags::kEnemy))
         return;
     const Ref<IActor> victim = other.Owner().Get<IActor>();
     if (!victim || victim->IsDeath())
@@ -250,6 +260,11 @@ void Dron_Saw::OnTriggerStay(Collider& other)
         if (self)
             self->onKill.Raise(killed);
     });
+    CutDone();
+}
+
+void Dron_Saw::CutDone()
+{
     _currentFrameToStopAnimAttacking = 0;
     SetAnimState(true);
     if (studioEventEmitterController)

@@ -75,6 +75,8 @@ private:
     Sequence Hunt();
     /// Until the time is up or the target is dead.
     Sequence Attack(Ref<IActor> target);
+    /// After each cut: jaws open, and the sound rises.
+    void CutDone();
 
     static constexpr int kMaxFrameToStopAnimAttacking = 5; ///< Steps without a cut before the jaws close
     int _currentFrameToStopAnimAttacking = 0;

@@ -8,6 +8,7 @@
 #include "game/core/toolkit/PoolV2.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/objects/DestructObject.h"
+#include "game/level/objects/MoveRightleftObj.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/vehicles/Car_Player.h"
 #include "game/weapons/Effects.h"
@@ -159,6 +160,12 @@ bool Bullet::HitInLevel(const RayHit& hit)
 
 void Bullet::HitInTestRoom(Object& object)
 {
+    if (object.Layer() == Layers::kDestructible) {
+        if (const Ref<MoveRightleftObj> box = object.Get<MoveRightleftObj>()) {
+            box->SetCountHP(box->CountHP() - Dmg);
+            return;
+        }
+    }
     if (const Ref<Car_Enemy> car = object.Get<Car_Enemy>())
         car->GetDmgByType(Ref<Object>(&Owner()), DamageType::Bullet, Dmg, BulletFromCar);
 }
@@ -193,6 +200,8 @@ void Bullet::TryAddExplotionToGO(Object& object, Vec3 center)
         const Ref<Car_Enemy> car = object.Get<Car_Enemy>();
         if (car && object.HasTag(GameConstants::Instance().TagEnemy))
             car->GetDmgByType(Ref<Object>(&Owner()), DamageType::Bullet, damage, BulletFromCar);
+        else if (const Ref<MoveRightleftObj> box = object.Get<MoveRightleftObj>())
+            box->GetDmg(damage);
         return;
     }
     if (state != GameState::Level)

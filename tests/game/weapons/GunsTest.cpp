@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 #include "game/core/toolkit/PoolV2.h"
+#include "game/core/toolkit/GameStates.h"
 #include "game/garage/PlayerModel.h"
+#include "game/level/objects/MoveRightleftObj.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/guns/Gun_Controller.h"
 #include "game/weapons/guns/Gun_RotatePlatform.h"
@@ -79,6 +81,23 @@ TEST(Gun_RotatePlatform, CountsItsGunsKillsAgainOnceTheBasketIsPutAway)
     platform.HideBasket();
     gun.onKill.Raise(victim);
     EXPECT_EQ(kills, 1);
+}
+
+TEST(Bullet, InTheTestRoomWearsTheTargetBoxDownAndFliesOn)
+{
+    TestEngine engine;
+    engine.WriteContent("templates/test/bullet.yaml", "active: false\nBullet: {SpeedAcseleration: 1, LifeTime: 1}");
+    engine.WriteContent("templates/PoolV2.yaml", "PoolV2:\n  Bullets: {bulletType1: test/bullet}");
+    GameStates::Instance().Add(GameState::TestRoom);
+    const MoveRightleftObj& box =
+        *engine.Spawn("layer: 21\nposition: [0, 0, 3]\nBoxCollider: {}\nMoveRightleftObj: {maxHP: 100}").Get<MoveRightleftObj>();
+    engine.RunFrames(1);
+
+    const Ref<Bullet> bullet = Bullet::Fire(Pool::BulletType::bulletType1, kZero, kNoRotation);
+    bullet->Dmg = 30;
+    engine.Run(0.2f);
+    EXPECT_FLOAT_EQ(box.CountHP(), 70);
+    EXPECT_TRUE(bullet->IsUsing()) << "there it ends by its lifetime only";
 }
 
 } // namespace
