@@ -303,6 +303,16 @@ TEST(TurboJaws, TheBlastHurtsTheMoreTheLongerTheyWereOpenAndTheNearerTheCar)
     EXPECT_EQ(prey[2]->HP_CurrentPoints, 1000);
     scene.engine.RunFrames(2);
     EXPECT_GT(glm::length(prey[1]->Body_RB->Velocity()), 2.0f) << "thrown";
+
+    // The blast is seen at every bite.
+    EXPECT_TRUE(jaws.BiteEffect->IsActiveSelf());
+    scene.engine.Run(8);
+    ASSERT_TRUE(jaws.BiteEffect);
+    jaws.Show();
+    EXPECT_FALSE(jaws.BiteEffect->IsActiveSelf());
+    scene.engine.RunFrames(2);
+    jaws.BiteEnemy();
+    EXPECT_TRUE(jaws.BiteEffect->IsActiveSelf());
 }
 
 } // namespace
