@@ -10,6 +10,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
 #include "game/map/RocketParts.h"
+#include "game/garage/Garage_Controller.h"
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
 #include "game/map/interface/Map_UI_Cinema.h"
@@ -50,6 +51,8 @@ void Activate(const Ref<T>& panel)
 void MapBottomFunctionalUI::OnCreate()
 {
     const Progress::Game& game = Progress::game();
+    if (_btnGarage)
+        _btnGarage->SwitchTo(Garage_Controller::IsAvailable());
     if (_btnCinema)
         _btnCinema->SwitchTo(game.IsUnlockedCinemaOnMap());
     if (_btnLaunchPad)
