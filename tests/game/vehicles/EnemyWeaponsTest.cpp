@@ -1,0 +1,79 @@
+#include "game/core/toolkit/PoolV2.h"
+#include "game/vehicles/enemies/CarBossChafer.h"
+#include "game/vehicles/enemies/WeaponCars.h"
+#include "tests/game/level/LevelOnPlayground.h"
+
+namespace brumvex {
+namespace {
+
+constexpr const char* kQuietLevel = R"(Level: 2
+LevelId: 2
+Stages:
+  - Missions:
+      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
+Waves:
+  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
+)";
+
+/// An enemy of that kind at the middle of the playground, facing +z, and the player's car standing where it is put.
+template <class T>
+struct StandOff {
+    LevelOnPlayground scene{kQuietLevel};
+    Ref<T> car;
+
+    explicit StandOff(Pool::Enemy kind)
+    {
+        scene.Open();
+        scene.Player().MaxSpeed = 0.01f;
+        car = PoolV2::Instance().Enemies.Get(kind).template As<T>();
+        // It stays where it is, and as it is turned.
+        car->MaxSpeed = 0.01f;
+        car->CanTurn = false;
+        car->Owner().SetPose({0, 0.6f, 0}, Quat());
+        car->Owner().SetActive(true);
+        scene.generator->AddEnemy(*car, false);
+    }
+
+    void PutPlayer(Vec3 at)
+    {
+        scene.Player().Owner().SetPose(at + Vec3(0, 0.6f, 0), Quat());
+        scene.engine.RunFrames(12);
+    }
+};
+
+TEST(CarCatapult, ThrowsOnlyAtWhatIsInReachAndInItsSector)
+{
+    struct Case {
+        Vec3 player;
+        bool target;
+    };
+    // Its reach is 18, its sector 40 degrees to either side.
+    for (auto [player, target] : {Case{{0, 0, 10}, true}, Case{{5, 0, 10}, true}, Case{{0, 0, -10}, false},
+                                  Case{{10, 0, 10}, false}, Case{{0, 0, 18}, false}}) {
+        StandOff<CarCatapult> scene(Pool::Enemy::Car_Enemy_Catapult_01);
+        scene.PutPlayer(player);
+        EXPECT_EQ(bool(scene.car->TryFindTargetInRadiusThrow()), target) << player.x << "," << player.z;
+    }
+}
+
+TEST(CarBossChafer, LungesOnlyWithAClearRunAtMiddleDistance)
+{
+    struct Case {
+        Vec3 player;
+        bool wall;
+        bool clear;
+    };
+    for (auto [player, wall, clear] :
+         {Case{{0, 0, 10}, false, true}, Case{{0, 0, 10}, true, false}, Case{{0, 0, 5.5f}, false, true},
+          Case{{0, 0, 4}, false, false}, Case{{0, 0, 16}, false, false}, Case{{4, 0, 10}, false, false}}) {
+        StandOff<CarBossChafer> scene(Pool::Enemy::Car_Enemy_Boss_04);
+        if (wall)
+            scene.scene.engine.Spawn(
+                "position: [0, 1, 7.5]\ntag: SaticObject\nlayer: 11\nBoxCollider: {size: [6, 2, 0.4]}");
+        scene.PutPlayer(player);
+        EXPECT_EQ(scene.car->HasClearRun(), clear) << player.x << "," << player.z << (wall ? " behind a wall" : "");
+    }
+}
+
+} // namespace
+} // namespace brumvex
