@@ -2,6 +2,7 @@
 #include "game/core/toolkit/PoolV2.h"
 #include "game/core/toolkit/GameStates.h"
 #include "game/garage/PlayerModel.h"
+#include "game/level/Level_Controller.h"
 #include "game/level/objects/MoveRightleftObj.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/guns/Gun_Controller.h"
@@ -98,6 +99,29 @@ TEST(Bullet, InTheTestRoomWearsTheTargetBoxDownAndFliesOn)
     engine.Run(0.2f);
     EXPECT_FLOAT_EQ(box.CountHP(), 70);
     EXPECT_TRUE(bullet->IsUsing()) << "there it ends by its lifetime only";
+}
+
+TEST(Gun_RotatePlatform, TurnsToAnEnemyInReachAndFiresAtIt)
+{
+    TestEngine engine;
+    GameStates::Instance().Add(GameState::Level);
+    Level_Controller::SetIsGamePlay(true);
+    Object& roof = engine.Spawn(R"(
+        Gun_RotatePlatform: {Guns: [{Slot_ID: 0, Connector: Mount}], RotatePlatform: ., RotatePlatform_Sector: 1,
+                             RotateSpeed_Platform: 6, Radar_TimeToNextCheck: 0.1, targetTypes: [Enemy]}
+        children: {Mount: {}})");
+    Gun_RotatePlatform& platform = *roof.Get<Gun_RotatePlatform>();
+    EquipmentSlot slot(0, EquipmentType::Turret);
+    slot.EquipmentData = {EquipmentType::Turret, 1, 1};
+    platform.ReInit({&slot});
+    Car_Enemy& enemy = *engine.Spawn("position: [6, 0, 0]\nCar_Enemy: {}").Get<Car_Enemy>();
+    platform.Init([&] { return ActorList{&enemy}; });
+    platform.ActivateGuns(true);
+
+    engine.Run(4);
+    EXPECT_NEAR(roof.EulerAngles().y, 90, 5) << "it faces the enemy to its right";
+    EXPECT_FALSE(World::FindAll<Bullet>(Inactive::Include).empty()) << "it has fired";
+    Level_Controller::SetIsGamePlay(false);
 }
 
 } // namespace
