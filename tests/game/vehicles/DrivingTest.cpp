@@ -120,3 +120,31 @@ TEST(PlayerDriving, HopsBackOntoItsWheelsAfterTwoSecondsOnItsRoof)
 
 } // namespace
 } // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(PlayerDriving, OnTopOfAnEnemyItStandsOnACarAndGripsBadly)
+{
+    PlaygroundCar scene({0, 2.0f, -6});
+    const Ref<Car_Player> below = scene.Add(
+        "extends: cars/tortoise\nlayer: 9\ntag: Enemy\nCar_Player: {_currentActorType: Enemy}", {0, 0.6f, -6});
+    below->CanGo = false;
+    below->Init({}, {});
+    scene.car->CanGo = false;
+    scene.engine.Run(1);
+    EXPECT_TRUE(scene.car->OnGround());
+    EXPECT_TRUE(scene.car->OnGroundOnCar());
+
+    // It pushes a fifth as hard up there, and slides off onto the ground.
+    scene.car->CanGo = true;
+    scene.engine.Run(0.5f);
+    EXPECT_LT(scene.Speed(), 3.0f);
+    scene.engine.Run(3);
+    EXPECT_TRUE(scene.car->OnGround());
+    EXPECT_FALSE(scene.car->OnGroundOnCar());
+    EXPECT_TRUE(scene.Upright());
+}
+
+} // namespace
+} // namespace brumvex
