@@ -1,5 +1,6 @@
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/enemies/CarBossChafer.h"
+#include "game/vehicles/enemies/CarBossScorpion.h"
 #include "game/vehicles/enemies/WeaponCars.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
@@ -34,9 +35,9 @@ struct StandOff {
         scene.generator->AddEnemy(*car, false);
     }
 
-    void PutPlayer(Vec3 at)
+    void PutPlayer(Vec3 at, float heading = 0)
     {
-        scene.Player().Owner().SetPose(at + Vec3(0, 0.6f, 0), Quat());
+        scene.Player().Owner().SetPose(at + Vec3(0, 0.6f, 0), Euler(0, heading, 0));
         scene.engine.RunFrames(12);
     }
 };
@@ -72,6 +73,24 @@ TEST(CarBossChafer, LungesOnlyWithAClearRunAtMiddleDistance)
                 "position: [0, 1, 7.5]\ntag: SaticObject\nlayer: 11\nBoxCollider: {size: [6, 2, 0.4]}");
         scene.PutPlayer(player);
         EXPECT_EQ(scene.car->HasClearRun(), clear) << player.x << "," << player.z << (wall ? " behind a wall" : "");
+    }
+}
+
+TEST(CarBossScorpion, AimsAheadOfAFarTargetInItsConeAndStraightOnOutsideIt)
+{
+    struct Case {
+        float bearing; ///< Of the player, degrees from the scorpion's heading
+        float distance;
+        Vec3 aim; ///< Relative to the player, who heads along +x; or, outside the cone, to the scorpion
+        bool ahead;
+    };
+    for (auto [bearing, distance, aim, ahead] : {Case{0, 12, {10, 0, 0}, false}, Case{0, 9, kZero, false},
+                                                 Case{44, 12, {10, 0, 0}, false}, Case{46, 12, {0, 0, 12}, true}}) {
+        StandOff<CarBossScorpion> scene(Pool::Enemy::Car_Enemy_Boss_02);
+        scene.PutPlayer(AngleAxis(bearing, kUp) * Vec3(0, 0, distance), 90);
+        const Vec3 expected = (ahead ? scene.car->Position() : scene.scene.Player().Position()) + aim;
+        const Vec3 point = scene.car->AimPoint();
+        EXPECT_NEAR(Distance(Flat(point), Flat(expected)), 0, 0.05f) << bearing << " at " << distance;
     }
 }
 
