@@ -1,0 +1,64 @@
+#include "engine/platform/Paths.h"
+#include "tests/support/TestEngine.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace brumvex {
+namespace {
+
+/// Runs one script after another on the same data folder, as if the game were started again each time.
+struct Session {
+    DriverReport Run(const std::string& script)
+    {
+        std::ostringstream output;
+        Driver driver({.dataFolder = folder.Path(), .contentFolders = TestContentFolders()}, output);
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);)
+            driver.Execute(line);
+        log += output.str();
+        return driver.Report();
+    }
+
+    TemporaryFolder folder;
+    std::string log;
+};
+
+TEST(MapPlay, FromTheFirstLaunchToAWonLevelAndBackTheStarAndTheLootStay)
+{
+    Session session;
+    const DriverReport won = session.Run(R"(launch
+wait 8
+click Splash/Consent/Window/Content/Answers/ConsentYes
+wait scene map_v3
+wait 3
+click 640 360
+wait 1
+click UI/Briefing/Window/StartArea/Start
+wait scene 1_1
+wait 2
+bot 240
+report
+wait 3
+click HUD/Results/Window/Content/Ways/Map
+wait scene map_v3
+wait 3)");
+    ASSERT_EQ(won.state, "Briffing") << session.log;
+    ASSERT_EQ(won.errors, 0) << session.log;
+
+    session.log.clear();
+    const DriverReport back = session.Run(R"(launch
+wait scene map_v3
+wait 4
+ui)");
+    EXPECT_EQ(back.errors, 0) << session.log;
+    EXPECT_EQ(back.state, "Map") << session.log;
+    // The top pane counts the star that was won, and the rubies that came home.
+    EXPECT_NE(session.log.find("UI/TopPane/TopLeft/Stars/Value\t\"1\""), std::string::npos) << session.log;
+    EXPECT_EQ(session.log.find("UI/TopPane/TopLeft/Rubies/Value\t\"0\""), std::string::npos) << session.log;
+}
+
+} // namespace
+} // namespace brumvex
