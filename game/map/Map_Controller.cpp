@@ -160,10 +160,10 @@ void Map_Controller::OnEnable()
             pane->ButtonWeeklyMissions()->onClick.Add(this, &Map_Controller::OnClickButtonWeeklyMissions);
     }
     if (const Ref<RewardUnboxingController> unboxing = RewardUnboxingController::Instance())
-        unboxing->onHideUnboxing.Add(this, &Map_Controller::RefreshMarkers);
+        unboxing->onHideUnboxing.Add(this, &Map_Controller::OnHideUnboxing);
     for (Progress::SlotBoxUnlocking& slot : Progress::slotsBoxUnlockingManager().slots) {
-        slot.onUnlockedBox.Add(this, [this](int) { RefreshMarkers(); });
-        slot.onInsertedBox.Add(this, [this](int) { RefreshMarkers(); });
+        slot.onUnlockedBox.Add(this, &Map_Controller::OnUnlockedBox);
+        slot.onInsertedBox.Add(this, &Map_Controller::OnInsertedBox);
     }
 }
 

@@ -115,6 +115,9 @@ private:
     void OnRotatePlanet();
     void OnBlockPress(int /*idBlock*/) {}
     void OnHideDailyBonus();
+    void OnHideUnboxing() { RefreshMarkers(); }
+    void OnUnlockedBox(int /*boxId*/) { RefreshMarkers(); }
+    void OnInsertedBox(int /*boxId*/) { RefreshMarkers(); }
     void RefreshMarkers();
 
     Ref<Map_Planet> _mapPlanetSystem;

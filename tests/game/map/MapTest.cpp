@@ -12,6 +12,7 @@
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
 #include "game/map/briefing/BrieffingViewLocked.h"
+#include "game/map/interface/MapStrips.h"
 #include "game/map/interface/Map_UI.h"
 #include "game/map/planet/MapCameraRotator.h"
 #include "game/map/planet/Map_ClickManager.h"
@@ -462,6 +463,37 @@ children:
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(stars._stars[i]->Owner().IsActiveSelf(), shown[i]) << maxStars << " star " << i;
     }
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(MapCategories, TheGarageTabReportsItselfAndStaysUnchosen)
+{
+    StartedGame game;
+    Object& strip = game.Spawn(R"(
+Map_UI_Categories: {Buts: [Missions, Garage]}
+children:
+  Missions: {Map_UI_Categories_Button: {Type: missions}}
+  Garage: {Map_UI_Categories_Button: {Type: garage}}
+)");
+    Map_UI_Categories& categories = *strip.Get<Map_UI_Categories>();
+    std::vector<Map_CateroriesEnum::Types> reported;
+    categories.Init([&](Map_CateroriesEnum::Types type) { reported.push_back(type); });
+
+    categories.Buts[0]->UnselectedPress();
+    EXPECT_TRUE(categories.Buts[0]->IsSelected());
+    categories.Buts[1]->UnselectedPress();
+    EXPECT_FALSE(categories.Buts[0]->IsSelected());
+    EXPECT_FALSE(categories.Buts[1]->IsSelected());
+    categories.Buts[0]->UnselectedPress();
+    categories.Buts[0]->SelectedPress();
+    EXPECT_FALSE(categories.Buts[0]->IsSelected());
+    using enum Map_CateroriesEnum::Types;
+    EXPECT_EQ(reported, (std::vector{missions, garage, missions, none}));
 }
 
 } // namespace
