@@ -547,7 +547,15 @@ Ref<Dron> Level_Controller::CreateDron(Vec3 position, Ref<Object> parent, int id
     const DronsConfig::Dron* design = DronsConfig::Instance().GetDron_ID(id);
     if (!design)
         return {};
-    const DronsConfig::Dron::Upgrade& upgrade = design->GetUpgradeByTier(tier);
+    return CreateDron(position, std::move(parent), id, design->GetUpgradeByTier(tier));
+}
+
+Ref<Dron> Level_Controller::CreateDron(Vec3 position, Ref<Object> parent, int id,
+                                       const DronsConfig::Dron::Upgrade& upgrade)
+{
+    const DronsConfig::Dron* design = DronsConfig::Instance().GetDron_ID(id);
+    if (!design)
+        return {};
     Object& object = Instantiate(design->Path, parent);
     object.SetPosition(position);
     if (parent)

@@ -4,6 +4,7 @@
 #include "game/level/LevelLoot.h"
 #include "game/level/LevelTally.h"
 #include "game/progress/LevelsSection.h"
+#include "game/weapons/tables/DronsConfig.h"
 
 #include <memory>
 #include <optional>
@@ -128,7 +129,9 @@ public:
     Ref<Cinematic> TryStartBossCinematic();
     void EndBossCinematicIntro();
     void CreatePlayerCar();
+    /// Beside the car, facing as its parent does; empty if the table has no such drone.
     static Ref<Dron> CreateDron(Vec3 position, Ref<Object> parent, int id, int tier);
+    static Ref<Dron> CreateDron(Vec3 position, Ref<Object> parent, int id, const DronsConfig::Dron::Upgrade& upgrade);
 
     // The stage.
 

@@ -20,6 +20,7 @@
 #include "game/progress/SettingsSection.h"
 #include "game/progress/WeeklyMissionSection.h"
 #include "game/rewards/WeeklyMissions_Manager.h"
+#include "game/vehicles/CarsData.h"
 #include "game/vehicles/Car_Player.h"
 #include "tests/support/TestEngine.h"
 
@@ -305,6 +306,25 @@ TEST_F(LevelRun, TwentyRunsLeaveNoMoreObjectsThanTheSecond)
         counts.push_back(World::ObjectCount());
     }
     EXPECT_LE(std::ranges::max(counts | std::views::drop(1)), counts[1]) << fmt::format("{}", fmt::join(counts, " "));
+}
+
+TEST_F(LevelRun, TheCarTakesTheStatsOfItsUpgradesAndIsFoundByItsId)
+{
+    const Car_Player& car = *Level().Player;
+    const CarsData::Car& design = *CarsData::Instance().GetCarData(Progress::game().CurrentCarId);
+    const Progress::Cars::Car& record = Progress::cars().GetCurrentCar();
+    EXPECT_EQ(car.HP_StartPoints, design.Get_HP(record.HP_Level));
+    EXPECT_EQ(car.EatDmgPerFrame, design.Get_DamageEat(record.DamageEat_Level));
+    EXPECT_EQ(car.MaxSpeed, design.Get_Speed(record.Speed_Level));
+    EXPECT_EQ(car.Turbo_ExpensePercentPerFrame, design.Get_Turbo(record.Turbo_Level));
+    EXPECT_EQ(car.Turn_Speed, design.Get_Turn(record.Turn_Level));
+    EXPECT_EQ(car.StabilizeMultiplier, design.Get_Stabilize(record.Stabilize_Level));
+
+    const int id = Level().playerInstanceID;
+    EXPECT_EQ(Level().TryGetCarByInstanceID(id, false, false, true).Get(), &car);
+    EXPECT_FALSE(Level().TryGetCarByInstanceID(id, true, true, false));
+    const auto actors = Level().GetActors();
+    EXPECT_EQ(std::ranges::count_if(actors, [&](const Ref<IActor>& actor) { return actor.Get() == &car; }), 1);
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
