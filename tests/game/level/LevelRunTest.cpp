@@ -336,5 +336,31 @@ TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
     EXPECT_EQ(Rubies(), before + 35 * 20 / 100);
 }
 
+TEST(LevelRunTown, ThreeWinsPlayItsThreeStagesForThreeStarsAndAReplayPaysTheRepeatReward)
+{
+    TestEngine engine;
+    Startup::RunAtOnce();
+    const LevelDesign& design = *LevelsConfig::Instance().GetLevelInfo(1, 1);
+    for (int run = 0; run < 4; ++run) {
+        Progress::levels().LastLoad_Pack = 1;
+        Progress::levels().LastLoad_Level = 1;
+        const Ref<Level_Controller> earlier = Level_Controller::Instance();
+        Game::LoadLevel(1, 1);
+        ASSERT_TRUE(engine.RunUntil([&] { return !earlier && Level_Controller::IsGamePlay(); }));
+        Level_Controller& level = *Level_Controller::Instance();
+        ASSERT_EQ(level.CurrentStageIndex(), run % 3);
+
+        const int before = Progress::game().Currency;
+        const MissionDesign& main = design.Stages[run % 3].MainMission();
+        level.Missions->AddMissionCounter(main.MissionType, main.TargetCount);
+        engine.Run(3);
+        const auto& rewards = run < 3 ? main.uniqueWinRewards : main.unUniqueWinRewards;
+        EXPECT_EQ(Progress::game().Currency - before, MissionDesign::TryGet(ResourcesType::Ruby, rewards)->quantity)
+            << run;
+    }
+    EXPECT_EQ(Progress::levels().GetLevel(1, 1)->StarsCurrent, 3);
+    EXPECT_TRUE(Progress::levels().GetLevel(1, 1)->Complate);
+}
+
 } // namespace
 } // namespace brumvex
