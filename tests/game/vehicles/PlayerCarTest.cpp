@@ -205,6 +205,46 @@ TEST(PlayerGadgets, ARefitCancelsWhatWasUnderWayOnTheConnector)
 namespace brumvex {
 namespace {
 
+TEST(PlayerRams, AnUnchangedRamStaysAndAnEmptySlotFoldsThemAway)
+{
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    std::vector<std::unique_ptr<EquipmentSlot>> slots;
+    const auto fitSlot = [&](int id) {
+        slots.push_back(std::make_unique<EquipmentSlot>(Slot(EquipmentType::Ram, id)));
+        car.ReInitRams({slots.back().get()});
+    };
+
+    fitSlot(1);
+    const Ref<AbstractRam> left = car.ramLeft;
+    const Ref<AbstractRam> right = car.ramRight;
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->Owner().Parent(), car.Ram_Connector_L);
+    EXPECT_EQ(right->Owner().Parent(), car.Ram_Connector_R);
+    fitSlot(1);
+    EXPECT_EQ(car.ramLeft, left);
+
+    // Emptied, they fold away at once and go 1.5 s later.
+    fitSlot(EquipmentSlot::UNDEFINED_ID);
+    EXPECT_FALSE(left->ShowAnimator && left->ShowAnimator->GetBool("is_ON"));
+    scene.engine.Run(1.2f);
+    EXPECT_TRUE(left && right);
+    scene.engine.Run(0.5f);
+    EXPECT_FALSE(left || right);
+    EXPECT_FALSE(car.IsExistRams());
+
+    // A new ram fitted before then takes their place, and nothing goes later.
+    fitSlot(1);
+    const Ref<AbstractRam> first = car.ramLeft;
+    fitSlot(EquipmentSlot::UNDEFINED_ID);
+    scene.engine.Run(0.5f);
+    fitSlot(2);
+    scene.engine.Run(2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(car.ramLeft && car.ramRight);
+    EXPECT_TRUE(car.IsExistRams());
+}
+
 TEST(PlayerTurbo, ATapGivesOneSectionAndHoldingRunsOnWhileNothingHurts)
 {
     PlaygroundCar scene;
