@@ -139,5 +139,24 @@ TEST_F(LevelCheck, FindsEveryFaultOfAnEnemyCar)
     game.TakeErrors();
 }
 
+TEST(LevelTester, TheEnemySwitchBringsBackOnlyWhatItSwitchedOff)
+{
+    StartedGame game;
+    game.LoadScene("playground");
+    Object& first = game.Spawn("Car_Enemy: {}");
+    Object& second = game.Spawn("Car_Enemy: {}");
+    TESTOFFOBJETCS& switches = *game.Spawn("TESTOFFOBJETCS: {}").Get<TESTOFFOBJETCS>();
+    switches.enemy(false);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+
+    Object& later = game.Spawn("Car_Enemy: {}");
+    later.SetActive(false);
+    switches.enemy(true);
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_FALSE(later.IsActive());
+}
+
 } // namespace
 } // namespace brumvex
