@@ -12,6 +12,7 @@
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
 #include "game/map/briefing/BrieffingViewLocked.h"
+#include "game/map/briefing/OlderBriefingPanels.h"
 #include "game/map/interface/MapStrips.h"
 #include "game/map/interface/Map_UI.h"
 #include "game/map/planet/MapCameraRotator.h"
@@ -494,6 +495,81 @@ children:
     EXPECT_FALSE(categories.Buts[0]->IsSelected());
     using enum Map_CateroriesEnum::Types;
     EXPECT_EQ(reported, (std::vector{missions, garage, missions, none}));
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(NextLevelFinder, GoesPastFinishedLevelsToTheFirstOpenOne)
+{
+    StartedGame game;
+    Progress::Levels& levels = Progress::levels();
+    std::vector<LevelsConfig::PackAndLevel> skip;
+    // A new player's next level is still closed.
+    EXPECT_FALSE(Map_UI_Brieffing_ButsNextLevel::GetActiveNextLevel(1, 1, skip));
+
+    for (const int level : {1, 2, 3}) {
+        levels.GetLevel(1, level)->Complate = true;
+        levels.GetLevel(1, level)->Locked = false;
+    }
+    levels.GetLevel(1, 4)->Locked = false;
+    skip.clear();
+    const auto found = Map_UI_Brieffing_ButsNextLevel::GetActiveNextLevel(1, 1, skip);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::pair(found->Pack, found->Level), std::pair(1, 4));
+}
+
+TEST_F(OnTheMap, AUfoLeavesOnceAtTheFirstVisitAfterItsLevelOpens)
+{
+    Progress::Levels& levels = Progress::levels();
+    ASSERT_FALSE(levels.GetUFOInMapByID(1).isAnimaited);
+    // The first level of the second land, on which the first UFO sits, opens.
+    for (const LevelDesign& level : LevelsConfig::Instance().GetPack(1)->Levels) {
+        levels.GetLevel(1, level.Level)->Complate = true;
+        levels.GetLevel(1, level.Level)->Locked = false;
+    }
+    levels.GetLevel(2, 1)->Locked = false;
+    game.LoadScene("map_v3");
+    ASSERT_TRUE(game.RunUntil([] { return Game::CurrentState() == GameState::Cinematics; }));
+    ASSERT_TRUE(game.RunUntil([] { return Map_Controller::Instance()->IsInterfaceReady(); }));
+    EXPECT_TRUE(levels.GetUFOInMapByID(1).isAnimaited);
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+
+    Load();
+    EXPECT_EQ(Planet().UFOLevelBlockShowAnimID(), -1);
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(BoxCountdown, ShowsTheTwoLargestUnitsAndEndsTheBoxWhenTimeIsUp)
+{
+    StartedGame game;
+    Object& countdown = game.Spawn(R"(
+Map_UI_Brieffing_BoxOnMap: {Timer_Text: Timer}
+children:
+  Timer: {Text: {}}
+)");
+    Progress::Levels& levels = Progress::levels();
+    levels.BoxOnLevel_Active = true;
+    levels.BoxOnLevel_Pack = 1;
+    const int lifeHours = LevelsConfig::Instance().BoxOnMap_LifeTime_Hour;
+    levels.BoxOnLevel_StartTime = Game::timeNow() - TimeSpan::FromHours(lifeHours) + TimeSpan::FromMinutes(65.5);
+    countdown.Get<Map_UI_Brieffing_BoxOnMap>()->Init(false);
+    EXPECT_EQ(countdown.FindChild("Timer")->Get<Text>()->text, fmt::format("1{} 5{} ", Localize("H"), Localize("M")));
+
+    levels.BoxOnLevel_StartTime = Game::timeNow() - TimeSpan::FromHours(lifeHours) + TimeSpan::FromSeconds(1.5);
+    countdown.Get<Map_UI_Brieffing_BoxOnMap>()->Init(false);
+    game.Run(3);
+    EXPECT_FALSE(levels.BoxOnLevel_Active);
+    EXPECT_EQ(levels.BoxOnLevel_Pack, 0);
+    EXPECT_FALSE(countdown.IsActiveSelf());
 }
 
 } // namespace
