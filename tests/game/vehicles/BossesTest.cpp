@@ -1,3 +1,4 @@
+#include "game/core/toolkit/PoolV2.h"
 #include "game/level/Missions_Level.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "tests/game/level/LevelOnPlayground.h"
@@ -53,6 +54,41 @@ TEST(Bosses, AHandedOverDefeatCountsOnceInItsLifeAndALaterOneDies)
         EXPECT_EQ(car.IsDeath(), beatenBefore) << "the shot has it the first time, not death";
         EXPECT_EQ(thrown, broods) << boss;
     }
+}
+
+TEST(Bosses, TheSpiderSpillsOneToThreeMinionsABurst)
+{
+    LevelOnPlayground scene(R"(Level: 2
+LevelId: 2
+Stages:
+  - Missions:
+      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
+Waves:
+  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
+)");
+    scene.Open();
+    const Ref<Car_Enemy> spider = PoolV2::Instance().Enemies.Get(Pool::Enemy::Car_Enemy_Boss_03);
+    spider->Owner().SetPose({0, 1.2f, 25}, Euler(0, 180, 0));
+    spider->Owner().SetActive(true);
+    scene.generator->AddEnemy(*spider, false);
+
+    // A burst's minions come a quarter of a second apart, and bursts three seconds apart.
+    std::vector<int> bursts;
+    float lastAt = -10;
+    const Tracked counter;
+    scene.generator->onAddedEnemy.Add(&counter, [&](Car_Enemy& added) {
+        if (added.CurrentActorType() != ActorType::Minion)
+            return;
+        if (Time::Now() - lastAt > 1)
+            bursts.push_back(0);
+        ++bursts.back();
+        lastAt = Time::Now();
+    });
+    scene.engine.Run(31);
+    ASSERT_GE(bursts.size(), 7u);
+    for (const int size : bursts)
+        EXPECT_TRUE(size >= 1 && size <= 3) << size;
+    EXPECT_GT(std::set<int>(bursts.begin(), bursts.end()).size(), 1u) << "the size is drawn anew";
 }
 
 } // namespace
