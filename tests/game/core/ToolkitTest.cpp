@@ -9,6 +9,7 @@
 #include "game/core/toolkit/PoolV2.h"
 #include "game/core/toolkit/Timer.h"
 #include "game/core/toolkit/VectorHelper.h"
+#include "game/level/pickups/Collectibles.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -207,6 +208,45 @@ TEST(PoolV2, ReusesTheOldestFreeCopyAlsoInLaterScenes)
 
     EXPECT_FALSE(pools->GFXs.Get(Pool::GFXs::gfx_bombPlace_alien));
     EXPECT_THAT(engine.TakeErrors(), ElementsAre("PoolMap [Pool+GFXs - GFX] Undefined Type: gfx_bombPlace_alien"));
+}
+
+/// The kinds that a pool has no template for.
+template <class Kind, class Item>
+std::vector<std::string> Unlisted(const PoolMap<Kind, Item>& pool)
+{
+    std::vector<std::string> names;
+    for (const Kind kind : EnumValues<Kind>()) {
+        if (EnumName(kind) != "none" && !pool.contains(kind))
+            names.push_back(EnumName(kind));
+    }
+    return names;
+}
+
+TEST(PoolV2, HasATemplateForEveryKind)
+{
+    TestEngine engine;
+    engine.WriteContent("scenes/empty.yaml", "children: {}");
+    engine.LoadScene("empty");
+    PoolV2& pools = PoolV2::Instance();
+
+    EXPECT_THAT(Unlisted(pools.Collectibles), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.Bullets), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.Bombs), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.Enemies), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.Explotions), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.GFXs), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.Projectiles), testing::IsEmpty());
+    EXPECT_THAT(Unlisted(pools.Traps), testing::IsEmpty());
+
+    // A drop is the kind that it was asked for, because picking it up credits that kind.
+    for (const Pool::Collectible kind : EnumValues<Pool::Collectible>()) {
+        if (kind == Pool::Collectible::none)
+            continue;
+        const Ref<BaseCollectible> drop = pools.Collectibles.Get(kind);
+        ASSERT_TRUE(drop) << EnumName(kind);
+        EXPECT_EQ(drop->Type, kind);
+    }
+    EXPECT_THAT(engine.TakeErrors(), testing::IsEmpty());
 }
 
 ENUM(Paint, none = -1, Red, Green, Blue)
