@@ -387,6 +387,9 @@ void Level_Controller::FindLevelObjects()
     FinishSystem_ = World::Find<FinishSystem>();
     disablingRotatorByDistanceSystem = World::Find<DisablingRotatorByDistance>();
     HUD = World::Find<HUD_Facade>();
+    // The arrow sits in the level's system, and the finish in the level itself.
+    if (ArrowToTargetSystem && !ArrowToTargetSystem->FinishSystemObjects)
+        ArrowToTargetSystem->FinishSystemObjects = FinishSystem_;
 }
 
 void Level_Controller::PlaceGiftBox()
