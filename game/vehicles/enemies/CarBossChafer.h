@@ -11,8 +11,15 @@ class CarBossChafer;
 class CarBoss_TurboBite : public GlowingJaws {
 public:
     float reloadTime = 2; ///< Seconds after they have faded until they can open again
+    // Settings of a push at the bite that the chafer's lunge does not use.
+    Ref<Object> explosionPoint;
+    float turboPush_EnemyMultiplier = 500;
+    float turboPush_Radius = 10;
+    float startMultiplier = 100;
+    float addMultiplier_PerFrame = 0.5f;
 
-    FIELDS(CarBoss_TurboBite, reloadTime)
+    FIELDS(CarBoss_TurboBite, reloadTime, explosionPoint, turboPush_EnemyMultiplier, turboPush_Radius, startMultiplier,
+           addMultiplier_PerFrame)
 
     void Init(Ref<CarBossChafer> carBoss2) { _carBoss2 = std::move(carBoss2); }
     void Show() override;

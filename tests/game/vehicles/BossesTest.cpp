@@ -3,6 +3,8 @@
 #include "game/vehicles/Car_Enemy.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
+#include <set>
+
 namespace brumvex {
 namespace {
 
