@@ -1,0 +1,160 @@
+#include "engine/physics/Body.h"
+#include "game/garage/PlayerModel.h"
+#include "game/level/actors/SpawnEnemyPoint.h"
+#include "game/vehicles/Car_Enemy.h"
+#include "game/weapons/bombs/Bomb.h"
+#include "game/weapons/traps/Trap_ExplosionDamage.h"
+#include "tests/game/level/LevelOnPlayground.h"
+
+namespace brumvex {
+namespace {
+
+/// One stage that never ends by itself, and a wave of rats from far ahead when `rats` is set.
+std::string Stage(bool rats)
+{
+    return fmt::format(R"(Level: 2
+LevelId: 2
+MaxEnemyOnLevel: 4
+Stages:
+  - Missions:
+      - {{MissionType: EnemyKilled, TargetCount: 99, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}}
+Waves:
+  - {{SecToStartWave: {}, SecToNextCar_inWave: 0.3, EnemyCount: 4, Enemies: [[enemy_01_01, 100]]}}
+)",
+                       rats ? 1 : 999);
+}
+
+/// What a trap did to the player's car on its way through.
+struct TrapRun {
+    float lostHP = 0;
+    float highest = 0;  ///< Above the start
+    float fastest = 0;  ///< Units/s
+    bool held = false;  ///< Its body was frozen at some moment
+    bool blown = false; ///< An explosive trap has gone off
+};
+
+TrapRun DriveInto(const std::string& trap, Vec3 at, float yaw, float seconds)
+{
+    LevelOnPlayground scene(Stage(false));
+    Game::Instance().currentGameScene = Game::Scenes::Level;
+    Ref<Object> placed;
+    if (!trap.empty()) {
+        Object& object = Instantiate(Template(trap), at, Euler(0, yaw, 0));
+        object.SetActive(true);
+        placed = object;
+    }
+    scene.Open();
+    Car_Player& car = scene.Player();
+    const float startHP = car.HP_CurrentPoints;
+    const float startY = car.Position().y;
+    TrapRun run;
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+        scene.engine.RunFrames(1);
+        run.highest = std::max(run.highest, car.Position().y - startY);
+        run.fastest = std::max(run.fastest, Length(car.Body_RB->Velocity()));
+        run.held = run.held || car.Body_RB->IsKinematic();
+    }
+    run.lostHP = startHP - car.HP_CurrentPoints;
+    if (const Ref<Trap_ExplosionDamage> station = placed ? placed->Get<Trap_ExplosionDamage>() : Ref<Trap_ExplosionDamage>())
+        run.blown = station->IsSpent();
+    return run;
+}
+
+// The beetle drives straight ahead from z = -6 towards +z, into each trap in turn.
+TEST(Traps, EachDoesItsOwnHarmToACarDrivenIntoIt)
+{
+    const TrapRun plain = DriveInto("", kZero, 0, 3);
+    ASSERT_EQ(plain.lostHP, 0);
+
+    enum class Harm { Hurts, Holds, Lifts, Speeds, GoesOff };
+    struct Case {
+        const char* trap;
+        Vec3 at;
+        float yaw;
+        Harm harm;
+    };
+    for (const auto& [trap, at, yaw, harm] : {
+             Case{"traps/teeth", {0, 0, 0}, 0, Harm::Holds},
+             Case{"traps/spike", {0, 0, 0}, 0, Harm::Hurts},
+             Case{"traps/press", {0, 0, -5.4f}, 90, Harm::Hurts},
+             Case{"traps/geyser", {0, 0, 0}, 0, Harm::Lifts},
+             Case{"traps/fire-geyser", {0, 0, 0}, 0, Harm::Hurts},
+             Case{"traps/trampoline", {0, 0, 0}, 0, Harm::Lifts},
+             Case{"traps/boost", {0, 0, -2}, 0, Harm::Speeds},
+             Case{"traps/water", {0, 0, 2}, 0, Harm::Hurts},
+             Case{"traps/station", {0, 0, 3}, 0, Harm::GoesOff},
+         }) {
+        const TrapRun run = DriveInto(trap, at, yaw, 4);
+        switch (harm) {
+        case Harm::Hurts: EXPECT_GT(run.lostHP, 0) << trap; break;
+        case Harm::Holds: EXPECT_TRUE(run.held && run.lostHP > 0) << trap; break;
+        case Harm::Lifts: EXPECT_GT(run.highest, plain.highest + 1.5f) << trap; break;
+        case Harm::Speeds: EXPECT_GT(run.fastest, plain.fastest * 1.2f) << trap; break;
+        case Harm::GoesOff: EXPECT_TRUE(run.blown) << trap; break;
+        }
+    }
+}
+
+/// The harm done to a wave of rats in some seconds by a car that carries one piece of equipment, or none.
+float HarmToRats(EquipmentType type, int id, int tier, float seconds)
+{
+    LevelOnPlayground scene(Stage(true), "position: [0, 0.6, 20]\nSpawnEnemyPoint: {PointIndex: 1, SpawnPoint: .}");
+    Game::Instance().currentGameScene = Game::Scenes::Level;
+    // Pooled rats come back: each death counts in full, and what the living have lost since they last came.
+    std::vector<Ref<Car_Enemy>> rats;
+    float harm = 0;
+    scene.generator->onAddedEnemy.Add(nullptr, [&](Car_Enemy& rat) {
+        if (std::ranges::find(rats, Ref<Car_Enemy>(rat)) != rats.end())
+            return;
+        rats.emplace_back(rat);
+        rat.onDead.Add(nullptr, [&harm, &rat] { harm += rat.HP_StartPoints; });
+    });
+    if (id != EquipmentSlot::UNDEFINED_ID) {
+        BasePlayerModel model;
+        EquipmentSlot slot(0, type);
+        slot.EquipmentData = {type, id, tier};
+        model.AddSlot(slot);
+        scene.Player().ReinitEquipments(model);
+    }
+    scene.Open();
+    scene.engine.Run(seconds);
+
+    for (const Ref<Car_Enemy>& rat : rats) {
+        if (rat && !rat->IsDeath())
+            harm += rat->HP_StartPoints - rat->HP_CurrentPoints;
+        if (rat)
+            rat->onDead.RemoveAll(nullptr);
+    }
+    scene.generator->onAddedEnemy.RemoveAll(nullptr);
+    return harm;
+}
+
+// Each drone and a roof turret fight the rats on their own, the highest tier harder than the lowest. The rams strike
+// only what the car runs into, which is too much a matter of chance to rank their tiers by.
+TEST(Equipment, EachDroneTurretAndRamHurtsTheEnemiesAndTheGunsMoreAtTheirHighestTier)
+{
+    const float none = HarmToRats(EquipmentType::Drone, EquipmentSlot::UNDEFINED_ID, 1, 14);
+    ASSERT_EQ(none, 0);
+    struct Case {
+        EquipmentType type;
+        int id;
+    };
+    for (const auto [type, id] : {Case{EquipmentType::Turret, 1}, Case{EquipmentType::Drone, 1}, Case{EquipmentType::Drone, 2},
+                                  Case{EquipmentType::Drone, 3}, Case{EquipmentType::Drone, 4}, Case{EquipmentType::Drone, 6},
+                                  Case{EquipmentType::Drone, 7}, Case{EquipmentType::Drone, 8}, Case{EquipmentType::Ram, 1},
+                                  Case{EquipmentType::Ram, 2}, Case{EquipmentType::Ram, 3}, Case{EquipmentType::Ram, 4},
+                                  Case{EquipmentType::Ram, 5}, Case{EquipmentType::Ram, 6}, Case{EquipmentType::Ram, 7},
+                                  Case{EquipmentType::Ram, 8}}) {
+        const std::string what = fmt::format("{} {}", EnumName(type), id);
+        const float lowest = HarmToRats(type, id, 1, 14);
+        const float highest = HarmToRats(type, id, 5, 14);
+        EXPECT_GT(lowest, 0) << what;
+        EXPECT_GT(highest, 0) << what;
+        if (type != EquipmentType::Ram) {
+            EXPECT_GT(highest, lowest) << what;
+        }
+    }
+}
+
+} // namespace
+} // namespace brumvex
