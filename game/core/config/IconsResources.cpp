@@ -21,4 +21,12 @@ const Sprite& IconsResources::GetIco(PremiumShopConfig::ResourcesTypes type) con
     return GetIco(EnumFromName<DailyBonusType>(EnumName(type)).value_or(DailyBonusType::Ruby));
 }
 
+void IconsResources::Check(Faults& faults) const
+{
+    for (const DailyBonusType type : EnumValues<DailyBonusType>()) {
+        const Ico* entry = FindBy(Icons, &Ico::Type, type);
+        faults.Require(entry && entry->Icon, source, EnumName(type) + " has no icon");
+    }
+}
+
 } // namespace brumvex

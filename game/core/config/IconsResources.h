@@ -6,6 +6,8 @@
 
 namespace brumvex {
 
+class Faults;
+
 /// The icons of the kinds of daily bonus.
 struct IconsResources : AbstractConfig<IconsResources> {
     static constexpr const char* kTableName = "IconsResources_Config";
@@ -18,8 +20,12 @@ struct IconsResources : AbstractConfig<IconsResources> {
     };
 
     std::vector<Ico> Icons;
+    Where source;
 
     FIELDS(IconsResources, Icons)
+
+    /// Every kind needs an icon.
+    void Check(Faults& faults) const;
 
     /// The first icon, with a logged error, for a kind without one.
     const Sprite& GetIco(DailyBonusType type) const;

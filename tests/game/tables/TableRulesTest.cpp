@@ -1,3 +1,4 @@
+#include "game/core/config/IconsResources.h"
 #include "game/garage/CarsUpgrades.h"
 #include "game/garage/ConfigLibrary.h"
 #include "game/level/LevelsConfig.h"
@@ -66,6 +67,8 @@ const Slip kSlips[] = {
      "there is no level 1_99", false},
     {"TwinThatGivesNothing", "PremiumShop_Config", "    typeSkuDiscount: VIP_discount\n", "",
      CheckOf<PremiumShopConfig>, "buying VIP_discount would give nothing", false},
+    {"BonusWithoutIcon", "IconsResources_Config", "  - {Type: Ram, Icon: icons/shield}\n", "",
+     CheckOf<IconsResources>, "Ram has no icon", false},
     {"CycleThatStalls", "RepeatOffersConfig", "[Extra_Pack,", "[Starter_Pack,", CheckOf<RepeatOffersConfig>,
      "would stall the cycle"},
 };
