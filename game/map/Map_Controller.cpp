@@ -553,13 +553,28 @@ void Map_Controller::OnClickButtonLaunchPad()
 {
     if (const Ref<Map_Planet> planet = GetCurrentPlanet(); planet && planet->mapCameraRotator)
         planet->mapCameraRotator->RotateToTarget_RocketButton();
-    GameFuncs::DoActionAfterTime(TIME_TO_ACTION_ON_START_ROTATE,
-                                 [] { Game::LoadScene(Game::Scenes::LaunchPad, GameState::LaunchPad, true); });
+    GameFuncs::DoActionAfterTime(TIME_TO_ACTION_ON_START_ROTATE, [] { LoadLaunchPad(); });
+}
+
+void Map_Controller::LoadLaunchPad()
+{
+    // Until the launch pad is built, the way there leads back to the map.
+    if (World::SceneExists(Game::GetSceneName(Game::Scenes::LaunchPad)))
+        Game::LoadScene(Game::Scenes::LaunchPad, GameState::LaunchPad, true);
+    else
+        Game::LoadScene(Game::Scenes::Map, GameState::Map, true);
 }
 
 void Map_Controller::OnClickButtonLibrary()
 {
-    Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
+    LoadLibrary();
+}
+
+void Map_Controller::LoadLibrary()
+{
+    // The library comes with the garage; until then the map stays.
+    if (World::SceneExists(Game::GetSceneName(Game::Scenes::Library)))
+        Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
 }
 
 void Map_Controller::OnClickCenteringToCar()
@@ -758,7 +773,7 @@ void Map_Controller::EndRocketDestroy_Cinematic()
         part->IsAnimateOnMap = true;
     }
     game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
-    Game::LoadScene(Game::Scenes::LaunchPad, GameState::LaunchPad, true);
+    LoadLaunchPad();
 }
 
 void Map_Controller::SkipShowRocketAfterLevelCinematicWithGator()

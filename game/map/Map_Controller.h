@@ -75,6 +75,10 @@ public:
     void OnClickButtonCinema();
     void OnClickButtonLaunchPad();
     void OnClickButtonLibrary();
+    /// The launch pad's scene, or the map while there is none.
+    static void LoadLaunchPad();
+    /// The library's scene, if there is one.
+    static void LoadLibrary();
     void OnClickCenteringToCar();
     void OnClickButtonDailyBonus();
     void OnClickButtonWeeklyMissions();

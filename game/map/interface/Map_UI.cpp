@@ -8,7 +8,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/core/Game.h"
 #include "game/garage/Garage_Controller.h"
 #include "game/map/RocketParts.h"
 #include "game/map/UI_TopPane.h"
@@ -58,7 +60,7 @@ void MapBottomFunctionalUI::OnCreate()
     if (_btnLaunchPad)
         _btnLaunchPad->SwitchTo(game.Tutorial_RocketDestroy_Cinematic_Compleate);
     if (_btnLibrary)
-        _btnLibrary->SwitchTo(HasAStar(1, 4));
+        _btnLibrary->SwitchTo(HasAStar(1, 4) && World::SceneExists(Game::GetSceneName(Game::Scenes::Library)));
 }
 
 void Map_UI::OnEnable()

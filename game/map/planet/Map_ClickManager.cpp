@@ -129,9 +129,9 @@ void Map_ClickManager::Check(Vec2 position)
             map->ShowCinemaPanel();
         }
     } else if (tagged(_mapRocketBut)) {
-        Game::LoadScene(Game::Scenes::LaunchPad, GameState::LaunchPad, true);
+        Map_Controller::LoadLaunchPad();
     } else if (tagged(_mapLibraryBut)) {
-        Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
+        Map_Controller::LoadLibrary();
     } else if (_hitTransform->Name() == kDebugLockObject) {
         ++Game::Instance().countPressedOnScarab;
     } else {

@@ -574,3 +574,27 @@ children:
 
 } // namespace
 } // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST_F(OnTheMap, TheRocketFallsApartOnceAStageOfItsLevelIsWonAndItsFirstPartIsFound)
+{
+    Progress::Game& progress = Progress::game();
+    Progress::levels().GetLevel(2, 6)->StageCurrent = 1;
+    game.LoadScene("map_v3");
+    ASSERT_TRUE(game.RunUntil([] { return Game::CurrentState() == GameState::Cinematics; }));
+    EXPECT_TRUE(Rotator().IsLockedRotate());
+    ASSERT_TRUE(game.RunUntil([&] { return progress.Tutorial_RocketDestroy_Cinematic_Compleate; }, 60));
+    EXPECT_TRUE(progress.GetRocketPart(1)->IsFound);
+    EXPECT_FALSE(progress.GetRocketPart(1)->IsInstalled);
+
+    // Without a launch pad yet, its scene leads back to the map, where the film does not come again.
+    ASSERT_TRUE(
+        game.RunUntil([] { return Map_Controller::Instance() && Map_Controller::Instance()->IsInterfaceReady(); }));
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+    EXPECT_EQ(Map().CurPlaingCinema(), Map_Controller::CinemaType::none);
+}
+
+} // namespace
+} // namespace brumvex
