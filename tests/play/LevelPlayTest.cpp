@@ -22,13 +22,15 @@ struct LevelDrive {
     Driver driver;
 };
 
-TEST(LevelPlay, TheBotWinsEveryStageOfTheTownSquare)
+TEST(LevelPlay, TheBotWinsEveryStageOfTheFirstFiveLevels)
 {
-    for (const int stage : {0, 1, 2}) {
-        LevelDrive run;
-        const DriverReport report = run.Play("1_1", stage, "bot 180");
-        EXPECT_EQ(report.result, "win") << "stage " << stage;
-        EXPECT_EQ(report.errors, 0) << "stage " << stage << '\n' << run.output.str();
+    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
+        for (const int stage : {0, 1, 2}) {
+            LevelDrive run;
+            const DriverReport report = run.Play(level, stage, "bot 200");
+            EXPECT_EQ(report.result, "win") << level << " stage " << stage;
+            EXPECT_EQ(report.errors, 0) << level << " stage " << stage << '\n' << run.output.str();
+        }
     }
 }
 
