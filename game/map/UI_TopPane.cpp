@@ -424,13 +424,22 @@ void UI_TopPane::ExitPress()
 void UI_TopPane::ShopPress()
 {
     if (Game::CurrentState() != GameState::PremiumShop) {
-        // The shop comes with a later part of the game; until then its button is hidden.
-        if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
-            shop->Show();
+        ShowShop();
         return;
     }
     brumvex::Hide(Map_PremiumShop::Instance());
     RefreshFreeBadge();
+}
+
+void UI_TopPane::ShowShop()
+{
+    Log("Shop press");
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+        shop->Show();
+    if (animFreeNotifi)
+        animFreeNotifi->SetBool(GameConstants::AnimatorParam_IsOn, false);
+    AnalyticsManager::LogEventFA("shop_click", "", "");
+    AnalyticsManager::LogEvent(EventCategoty::lobby, EventAction::clicks, "prem_shop", -1);
 }
 
 void UI_TopPane::SettingsPress()

@@ -96,6 +96,8 @@ public:
     /// Closes whatever the current state stands for.
     void ExitPress();
     void ShopPress();
+    /// Opens the premium shop, which comes with a later part of the game.
+    void ShowShop();
     void SettingsPress();
     void SavePress();
     bool TryReturnToPrevState() { return false; }

@@ -186,6 +186,12 @@ void Map_UI_Settings::Hide()
     AnimPanel::Hide();
 }
 
+void Map_UI_Settings::OnRestorePress()
+{
+    if (ResetGame)
+        ResetGame->SetResetState();
+}
+
 void Map_UI_Settings::PrivacyPolicy_Press()
 {
     Log("PrivacyPolicy_Press");

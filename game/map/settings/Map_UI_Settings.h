@@ -72,7 +72,9 @@ public:
     void FollowUs_Press();
     void Credits_Press();
     void ConcentForm_Press();
+    // Opening one of the two questions closes the other.
     void OnResetPress() {}
+    void OnRestorePress();
 
     // Of the scene; empty, with a logged error, outside the map and the garage.
     static Ref<Map_UI_Credits> Credits();

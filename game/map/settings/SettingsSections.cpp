@@ -22,6 +22,7 @@ REGISTER_COMPONENT(Map_UI_Settings_SoundMusic)
 REGISTER_COMPONENT(Map_UI_Settings_Controlls_AnimatorEvent)
 REGISTER_COMPONENT(Map_UI_Settings_Controlls)
 REGISTER_COMPONENT(Map_UI_Settings_Language)
+REGISTER_COMPONENT(Map_UI_Settings_Language_AnimatorEvent)
 REGISTER_COMPONENT(Map_UI_Settings_PlayServices_Connect)
 
 namespace {
@@ -31,7 +32,9 @@ struct QualityLook {
     const char* state;
 };
 
-constexpr QualityLook kQualities[] = {{"is_LOW", "LOW"}, {"is_MED", "MED"}, {"is_HIGH", "HIDH"}};
+constexpr QualityLook kQualities[] = {{"is_LOW", Map_UI_Settings_Quality::LowTumblerForCrossFade},
+                                      {"is_MED", Map_UI_Settings_Quality::MidTumblerForCrossFade},
+                                      {"is_HIGH", Map_UI_Settings_Quality::HightTumblerForCrossFade}};
 constexpr const char* kLanguageName = "LANGUAGE_NAME";
 constexpr float kNameSlideSeconds = 0.3f;
 constexpr float kOtherDotAlpha = 0.5f;
@@ -46,7 +49,8 @@ void JumpSwitch(const Ref<Animator>& animator, bool on)
 {
     SetSwitch(animator, on);
     if (animator)
-        animator->Play(on ? "tarsk_settings_switcher_ON_2" : "tarsk_settings_switcher_OFF_2");
+        animator->Play(on ? Map_UI_Settings_Quality::OnTumblerForCrossFade
+                          : Map_UI_Settings_Quality::OffTumblerForCrossFade);
 }
 
 void ShowPlainSwitch(const Ref<Animator>& animator, bool on)

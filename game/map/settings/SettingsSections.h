@@ -17,6 +17,13 @@ class Text;
 /// Sharpness, shadows and outlines.
 class Map_UI_Settings_Quality : public Component {
 public:
+    // The animator states that show a switch or a level at once.
+    static constexpr const char* OnTumblerForCrossFade = "tarsk_settings_switcher_ON_2";
+    static constexpr const char* OffTumblerForCrossFade = "tarsk_settings_switcher_OFF_2";
+    static constexpr const char* LowTumblerForCrossFade = "LOW";
+    static constexpr const char* MidTumblerForCrossFade = "MED";
+    static constexpr const char* HightTumblerForCrossFade = "HIDH";
+
     Ref<Animator> Quality_Anim;
     Ref<Button> Low_Quality_But;
     Ref<Button> Mid_Quality_But;
@@ -135,6 +142,14 @@ private:
     Sequence SlideName();
 
     SequenceHandle _change;
+};
+
+/// Stands on the language carousel's animator, whose slides end on an event that asks nothing more.
+class Map_UI_Settings_Language_AnimatorEvent : public Component {
+public:
+    METHODS(Map_UI_Settings_Language_AnimatorEvent, EventPlay)
+
+    void EventPlay() {}
 };
 
 /// A switch that stands for the games service, and only shows a state.

@@ -1,0 +1,49 @@
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/World.h"
+#include "game/core/startup/Startup.h"
+#include "game/map/Map_Controller.h"
+#include "game/map/planet/MapCameraRotator.h"
+#include "game/map/planet/Map_Planet.h"
+
+#include <benchmark/benchmark.h>
+
+namespace brumvex {
+namespace {
+
+/// The world map at 1280 by 720, set up as a new player sees it, with the planet turning under the camera.
+struct SpinningMap {
+    TemporaryFolder folder;
+    Engine engine{
+        {.contentFolders = GameContentFolders(), .dataFolder = folder.Path(), .headless = true, .verbose = false}};
+    Ref<MapCameraRotator> rotator;
+
+    SpinningMap()
+    {
+        Screen::SetSize(1280, 720);
+        Startup::RunAtOnce();
+        World::LoadScene("map_v3");
+        for (int frame = 0; frame < 120; ++frame)
+            engine.RunFrame();
+        rotator = Map_Controller::Instance()->GetCurrentPlanet()->mapCameraRotator;
+    }
+};
+
+void MapSpinDraw(benchmark::State& state)
+{
+    SpinningMap map;
+    Offscreen::Draw();
+    for (auto _ : state) {
+        map.rotator->RotateByDir({0.6f, 0});
+        map.engine.RunFrame();
+        Offscreen::Draw();
+    }
+    state.counters["draws"] = DrawStatistics::Instance().drawCalls;
+    state.counters["triangles"] = DrawStatistics::Instance().triangles;
+}
+BENCHMARK(MapSpinDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace brumvex
