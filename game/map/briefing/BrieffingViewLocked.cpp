@@ -27,6 +27,7 @@
 namespace brumvex {
 
 REGISTER_COMPONENT(BrieffingViewLocked)
+REGISTER_COMPONENT(Map_UI_Brieffing_LockedPanel)
 
 namespace {
 
@@ -392,6 +393,7 @@ void BrieffingViewLocked::RepairStackOnRoad()
     if (block)
         block->PlayAnimationUnlockBlockLevel();
     RedrawButton(_model->pack, _model->level);
+    AfterRepair();
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (map && map->markersController)
         map->markersController->ReInit();
@@ -429,6 +431,55 @@ void BrieffingViewLocked::Refresh()
     const Ref<Map_UI> ui = MapUI();
     if (ui && ui->Brieffing && _model)
         ui->Brieffing->ReInitContent(_model->pack, _model->level, -1);
+}
+
+// --- The first briefing's panel ------------------------------------------------------------------------------------
+
+void Map_UI_Brieffing_LockedPanel::SetStates(int pack, int level)
+{
+    _packId = pack;
+    _levelId = level;
+    auto model = std::make_shared<BrieffingLockedModel>();
+    model->pack = pack;
+    model->level = level;
+    if (const LevelDesign* design = LevelsConfig::Instance().FindLevel(pack, level)) {
+        model->isBossLevel = design->IsBossLevel();
+        if (!design->Stages.empty())
+            model->bossType = design->Stages.front().MainMission().BossType;
+    }
+    _model = std::move(model);
+    BrieffingViewLocked::SetStates();
+}
+
+void Map_UI_Brieffing_LockedPanel::Show()
+{
+    if (Panel)
+        Panel->SetActive(true);
+    AbstractPanel::Show();
+}
+
+void Map_UI_Brieffing_LockedPanel::Hide()
+{
+    if (Panel)
+        Panel->SetActive(false);
+    AbstractPanel::Hide();
+}
+
+Sequence Map_UI_Brieffing_LockedPanel::StackPanel_OffDelayer()
+{
+    SetActive(Stack_Panel, true);
+    co_await NextFrame();
+    if (Stack_Animator)
+        Stack_Animator->SetBool("is_COMPLETE", true);
+    co_await Seconds(kRepairShown);
+    SetActive(Stack_Panel, false);
+}
+
+void Map_UI_Brieffing_LockedPanel::Refresh()
+{
+    const Ref<Map_UI> ui = MapUI();
+    if (ui && ui->Brieffing)
+        ui->Brieffing->ReInitContent(_packId, _levelId, -1);
 }
 
 } // namespace brumvex

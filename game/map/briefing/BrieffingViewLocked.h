@@ -80,17 +80,41 @@ public:
     /// The opening level that the go-to button leads to, if any.
     std::optional<LevelsConfig::PackAndLevel> OpeningLevel() const { return _packAndLevelWhichOpenedCurrentLevel; }
 
-private:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     Sequence AnimatorSetBoolAfterOneFrame(Ref<Animator> animator, bool isComplete);
-    Sequence StackPanel_OffDelayer();
-    void Refresh();
+    virtual Sequence StackPanel_OffDelayer();
+    /// Describes the level anew in the briefing.
+    virtual void Refresh();
+    /// After a paid repair, before the counters and the block's farewell.
+    virtual void AfterRepair() {}
 
     std::shared_ptr<BrieffingLockedModel> _model;
     const LevelDesign* _currentShowedLevelInfo = nullptr;
     Progress::Levels::LevelClass* _currentShowedProgressLevelInfo = nullptr;
     std::optional<LevelsConfig::PackAndLevel> _packAndLevelWhichOpenedCurrentLevel;
+};
+
+/// The first briefing's panel of a closed level: the same blocks, for a level it is given rather than a model.
+class Map_UI_Brieffing_LockedPanel : public BrieffingViewLocked {
+public:
+    Ref<Object> Panel;
+
+    FIELDS(Map_UI_Brieffing_LockedPanel, Panel)
+
+    void SetStates(int pack, int level);
+    void Show() override;
+    void Hide() override;
+
+protected:
+    Sequence StackPanel_OffDelayer() override;
+    void Refresh() override;
+    void AfterRepair() override { Refresh(); }
+
+private:
+    int _packId = 0;
+    int _levelId = 0;
 };
 
 } // namespace brumvex
