@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "engine/platform/Input.h"
 #include "game/garage/PlayerModel.h"
 #include "game/level/actors/SpawnEnemyPoint.h"
 #include "game/vehicles/Car_Enemy.h"
@@ -117,7 +118,17 @@ float HarmToRats(EquipmentType type, int id, int tier, float seconds)
         scene.Player().ReinitEquipments(model);
     }
     scene.Open();
-    scene.engine.Run(seconds);
+    // The rats wait at their gate, 26 ahead of the car, which reaches them after about 2.5 s and pushes them before it:
+    // a bomb is dropped as it comes, and again every second after.
+    scene.engine.Run(2.2f);
+    for (float time = 2.2f; time < seconds; time += 1) {
+        if (type == EquipmentType::Bomb) {
+            Input::Push(KeyEvent{Key::Space, true});
+            scene.engine.RunFrames(2);
+            Input::Push(KeyEvent{Key::Space, false});
+        }
+        scene.engine.Run(1);
+    }
 
     for (const Ref<Car_Enemy>& rat : rats) {
         if (rat && !rat->IsDeath())
@@ -130,8 +141,9 @@ float HarmToRats(EquipmentType type, int id, int tier, float seconds)
 }
 
 // Each drone and a roof turret fight the rats on their own, the highest tier harder than the lowest. The rams strike
-// only what the car runs into, which is too much a matter of chance to rank their tiers by.
-TEST(Equipment, EachDroneTurretAndRamHurtsTheEnemiesAndTheGunsMoreAtTheirHighestTier)
+// only what the car runs into, which is too much a matter of chance to rank their tiers by. Of the bombs, the two that
+// go after the rats are played: the car pushes the rats before it, so the others would lie behind it.
+TEST(Equipment, EachDroneTurretRamAndSeekingBombHurtsTheEnemiesAndTheGunsMoreAtTheirHighestTier)
 {
     const float none = HarmToRats(EquipmentType::Drone, EquipmentSlot::UNDEFINED_ID, 1, 14);
     ASSERT_EQ(none, 0);
@@ -144,7 +156,7 @@ TEST(Equipment, EachDroneTurretAndRamHurtsTheEnemiesAndTheGunsMoreAtTheirHighest
                                   Case{EquipmentType::Drone, 7}, Case{EquipmentType::Drone, 8}, Case{EquipmentType::Ram, 1},
                                   Case{EquipmentType::Ram, 2}, Case{EquipmentType::Ram, 3}, Case{EquipmentType::Ram, 4},
                                   Case{EquipmentType::Ram, 5}, Case{EquipmentType::Ram, 6}, Case{EquipmentType::Ram, 7},
-                                  Case{EquipmentType::Ram, 8}}) {
+                                  Case{EquipmentType::Ram, 8}, Case{EquipmentType::Bomb, 5}, Case{EquipmentType::Bomb, 7}}) {
         const std::string what = fmt::format("{} {}", EnumName(type), id);
         const float lowest = HarmToRats(type, id, 1, 14);
         const float highest = HarmToRats(type, id, 5, 14);
