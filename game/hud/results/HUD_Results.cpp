@@ -9,6 +9,7 @@
 #include "game/core/interface/Panels.h"
 #include "game/core/toolkit/GameFuncs.h"
 #include "game/core/toolkit/Localize.h"
+#include "game/garage/Garage_Controller.h"
 #include "game/hud/results/HUD_SetResources_Result.h"
 #include "game/hud/results/PanelVideoRewardResult.h"
 #include "game/level/Level_Controller.h"
@@ -250,9 +251,11 @@ void HUD_Results::ShowButtons()
     }));
 
     const auto* boxes = Progress::tutorial().FindBy(TutorialConfig::Pattern::Type::Garage_Boxes);
-    const bool mapOpen = _win && boxes && boxes->isComplete;
+    // Without a garage the map takes its button's place, so that a run always has a way out.
+    const bool garage = Garage_Controller::IsAvailable();
+    const bool mapOpen = !garage || (_win && boxes && boxes->isComplete);
     const std::pair<FuncEvents, bool> shown[] = {
-        {FuncEvents::GoToGarage, true}, {FuncEvents::Restart, !_win}, {FuncEvents::GoToMap, mapOpen}};
+        {FuncEvents::GoToGarage, garage}, {FuncEvents::Restart, !_win}, {FuncEvents::GoToMap, mapOpen}};
     for (const auto& [exit, visible] : shown) {
         if (const Ref<CustomButton>* button = _funcButtons.TryGetValue(exit); button && *button)
             (*button)->Owner().SetActive(visible);

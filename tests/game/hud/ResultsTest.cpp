@@ -200,6 +200,26 @@ TEST(ResultsScreen, NamesTheLevel)
     EXPECT_EQ(HUD_Results::LevelName(0, 0), "Tutorial");
 }
 
+TEST(ResultsScreen, WithoutAGarageTheMapIsAlwaysAWayOut)
+{
+    struct Case {
+        bool win;
+        bool map, restart;
+    };
+    for (const auto [win, map, restart] : {Case{true, true, false}, Case{false, true, true}}) {
+        StartedGame game;
+        Object& screen = game.Spawn("extends: hud/results/results");
+        screen.Get<HUD_Results>()->Show(win, 1, {}, {}, LevelLoot{}, 10, false);
+        game.Run(0.1f);
+        const auto shown = [&](const char* exit) {
+            return screen.FindDescendant(fmt::format("Window/Content/Ways/{}", exit))->IsActiveSelf();
+        };
+        EXPECT_FALSE(shown("Garage")) << win;
+        EXPECT_EQ(shown("Map"), map) << win;
+        EXPECT_EQ(shown("Restart"), restart) << win;
+    }
+}
+
 // The x5 offer, with both of its buttons.
 constexpr const char* kBonusPanel = R"(
     Animator: {graph: ui/fade}
