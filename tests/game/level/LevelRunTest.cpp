@@ -362,5 +362,45 @@ TEST(LevelRunTown, ThreeWinsPlayItsThreeStagesForThreeStarsAndAReplayPaysTheRepe
     EXPECT_TRUE(Progress::levels().GetLevel(1, 1)->Complate);
 }
 
+TEST(LevelRunBoss, OnlyTheFirstBossKillCountsAndFreesACar)
+{
+    TestEngine engine;
+    Startup::RunAtOnce();
+    struct Run {
+        int bossesKilled;
+        bool freesACar;
+    };
+    for (const auto [bossesKilled, freesACar] : {Run{1, true}, Run{1, false}}) {
+        Progress::levels().LastLoad_Pack = 1;
+        Progress::levels().LastLoad_Level = 5;
+        Progress::levels().GetCurrentLevel()->Locked = false;
+        Progress::levels().GetCurrentLevel()->StageCurrent = 0;
+        const Ref<Level_Controller> earlier = Level_Controller::Instance();
+        Game::LoadLevel(1, 5);
+        // The boss's entrance is skipped.
+        ASSERT_TRUE(engine.RunUntil([&] {
+            if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && !earlier)
+                level->EndBossCinematicIntro();
+            return !earlier && Level_Controller::IsGamePlay();
+        }));
+        Level_Controller& level = *Level_Controller::Instance();
+        ASSERT_TRUE(level.IsCurrentStage_BossKilled);
+        level.Missions->AddMissionCounter(MissionType::BossKilled, 1);
+        EXPECT_EQ(Progress::game().BossKilled, bossesKilled);
+        EXPECT_TRUE(Progress::levels().GetCurrentLevel()->IsKilledBoss);
+        EXPECT_EQ(level.CarIdUnlockedByCompleteStageWithBoss != -1, freesACar);
+        EXPECT_EQ(level.IsOpenGarage, freesACar);
+        if (freesACar) {
+            EXPECT_TRUE(Progress::cars().GetCarInfo(level.CarIdUnlockedByCompleteStageWithBoss)->Buyed);
+        }
+        // The defeat and the freed car are filmed, or skipped, before the results.
+        engine.Run(2.5f);
+        level.OnSkipCinematicBossDefeat();
+        level.OnSkipCinematicImprisonedCar();
+        engine.Run(3);
+        EXPECT_TRUE(Level_Controller::IsRunEnded());
+    }
+}
+
 } // namespace
 } // namespace brumvex
