@@ -168,5 +168,54 @@ TEST(Equipment, EachDroneTurretRamAndSeekingBombHurtsTheEnemiesAndTheGunsMoreAtT
     }
 }
 
+/// The beetle in a level with no enemies, carrying one gadget of that id and tier.
+struct GadgetRun {
+    LevelOnPlayground scene{Stage(false)};
+
+    GadgetRun(int id, int tier)
+    {
+        Game::Instance().currentGameScene = Game::Scenes::Level;
+        BasePlayerModel model;
+        EquipmentSlot slot(0, EquipmentType::Gadget);
+        slot.EquipmentData = {EquipmentType::Gadget, id, tier};
+        model.AddSlot(slot);
+        scene.Player().ReinitEquipments(model);
+        scene.Open();
+        scene.engine.Run(0.5f);
+    }
+
+    Car_Player& Car() const { return scene.Player(); }
+    void Hit(float damage) const { Car().GetDmgByType({}, DamageType::Bullet, damage, {}); }
+};
+
+TEST(Gadgets, TheKitHealsTheShieldWearsOutTheHenLaysAndTheTailwindSpeedsUp)
+{
+    {
+        GadgetRun kit(1, 5); // 18 HP every 4 s
+        kit.Hit(50);
+        const float wounded = kit.Car().HP_CurrentPoints;
+        kit.scene.engine.Run(4.5f);
+        EXPECT_NEAR(kit.Car().HP_CurrentPoints, wounded + 18, 0.01f);
+    }
+    {
+        const GadgetRun shield(5, 1); // 70 points
+        const float full = shield.Car().HP_CurrentPoints;
+        shield.Hit(50);
+        EXPECT_EQ(shield.Car().HP_CurrentPoints, full) << "the bubble takes it";
+        shield.Hit(50);
+        EXPECT_NEAR(shield.Car().HP_CurrentPoints, full - 30, 0.01f) << "what the bubble had left is gone";
+        shield.Hit(10);
+        EXPECT_NEAR(shield.Car().HP_CurrentPoints, full - 40, 0.01f);
+    }
+    {
+        GadgetRun hen(4, 5); // a bomb every 8 s
+        const int bombs = hen.Car().Bomb_Count;
+        hen.scene.engine.Run(8.5f);
+        EXPECT_EQ(hen.Car().Bomb_Count, bombs + 1);
+    }
+    const float plain = GadgetRun(EquipmentSlot::UNDEFINED_ID, 1).Car().MaxSpeedStat();
+    EXPECT_NEAR(GadgetRun(6, 5).Car().MaxSpeedStat(), plain * 1.3f, 0.5f) << "30 % faster";
+}
+
 } // namespace
 } // namespace brumvex
