@@ -6,6 +6,7 @@
 #include "game/core/startup/Startup.h"
 #include "game/hud/HUD_Controller.h"
 #include "game/hud/HUD_Facade.h"
+#include "game/hud/HUD_Pause_v2.h"
 #include "game/hud/HUD_Revive.h"
 #include "game/hud/Revive_Level.h"
 #include "game/hud/controls/HUD_Controlls.h"
@@ -325,6 +326,22 @@ TEST_F(LevelRun, TheCarTakesTheStatsOfItsUpgradesAndIsFoundByItsId)
     EXPECT_FALSE(Level().TryGetCarByInstanceID(id, true, true, false));
     const auto actors = Level().GetActors();
     EXPECT_EQ(std::ranges::count_if(actors, [&](const Ref<IActor>& actor) { return actor.Get() == &car; }), 1);
+}
+
+TEST_F(LevelRun, LosingFocusPausesPlayButNotTheResults)
+{
+    engine->SetFocused(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    HUD().Pause->ResumePress();
+    engine->SetFocused(true);
+    engine.Run(1);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Win();
+    engine->SetFocused(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1) << "the results are not paused";
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
