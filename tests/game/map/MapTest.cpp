@@ -9,6 +9,7 @@
 #include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/Localize.h"
 #include "game/map/Map_Controller.h"
+#include "game/map/MarkerSystem.h"
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
 #include "game/map/briefing/BrieffingViewLocked.h"
@@ -19,6 +20,7 @@
 #include "game/map/planet/Map_ClickManager.h"
 #include "game/map/planet/Map_Planet.h"
 #include "game/map/settings/Map_UI_Settings.h"
+#include "game/progress/EquipmentsSection.h"
 #include "game/progress/GameSection.h"
 #include "game/progress/LevelsSection.h"
 #include "game/services/ads/Map_UI_ConcentForm.h"
@@ -594,6 +596,28 @@ TEST_F(OnTheMap, TheRocketFallsApartOnceAStageOfItsLevelIsWonAndItsFirstPartIsFo
         game.RunUntil([] { return Map_Controller::Instance() && Map_Controller::Instance()->IsInterfaceReady(); }));
     EXPECT_EQ(Game::CurrentState(), GameState::Map);
     EXPECT_EQ(Map().CurPlaingCinema(), Map_Controller::CinemaType::none);
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(MapMarkers, ThreeLegendaryItemsAreNoMergeSinceTheyWearTheTopTier)
+{
+    StartedGame game;
+    Progress::Game& progress = Progress::game();
+    progress.Currency = progress.Alloy = progress.Chems = progress.Electronics = progress.Energycell = 100000;
+    // The black hole is legendary; the cluster bomb beside it is not.
+    for (int i = 0; i < 3; ++i) {
+        Progress::equipments().Add(EquipmentType::Bomb, 7, 1);
+        Progress::equipments().Add(EquipmentType::Bomb, 6, 1);
+    }
+    const MarkerSystem::Items mergeable = MarkerSystem::GetUniqueEquipmentsCanMerge();
+    const auto ofDesign = [](int id) { return [id](const OwnedEquipment& item) { return item.configElemID == id; }; };
+    EXPECT_TRUE(mergeable.Where(ofDesign(7)).empty());
+    EXPECT_FALSE(mergeable.Where(ofDesign(6)).empty());
 }
 
 } // namespace
