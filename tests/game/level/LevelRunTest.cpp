@@ -8,6 +8,7 @@
 #include "game/hud/HUD_Facade.h"
 #include "game/hud/HUD_Pause_v2.h"
 #include "game/hud/HUD_Revive.h"
+#include "game/hud/results/HUD_Results.h"
 #include "game/hud/Revive_Level.h"
 #include "game/hud/controls/HUD_Controlls.h"
 #include "game/level/LevelLoot.h"
@@ -342,6 +343,19 @@ TEST_F(LevelRun, LosingFocusPausesPlayButNotTheResults)
     engine->SetFocused(false);
     engine.RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1) << "the results are not paused";
+}
+
+TEST_F(LevelRun, EveryFifthResultOffersFiveTimesTheRubies)
+{
+    Progress::game().Results_MultiplierStandartShows = 0;
+    std::vector<int> multipliers;
+    for (int run = 0; run < 6; ++run) {
+        Load();
+        Level().OnDeathPlayer();
+        engine.Run(2);
+        multipliers.push_back(HUD().Results->multiplierForVideoRuby());
+    }
+    EXPECT_EQ(multipliers, (std::vector<int>{1, 1, 1, 1, 5, 1}));
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
