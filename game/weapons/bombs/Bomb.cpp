@@ -13,8 +13,8 @@
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/Effects.h"
 #include "game/weapons/ObjectOnCollision.h"
-#include "game/weapons/traps/Trap_ExplosionDamage.h"
 #include "game/weapons/testroom/RagDollActorOld.h"
+#include "game/weapons/traps/Trap_ExplosionDamage.h"
 
 namespace brumvex {
 

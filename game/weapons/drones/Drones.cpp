@@ -225,8 +225,8 @@ Sequence Dron_Saw::Hunt()
         Ref<IActor> prey = found->target;
         if (!inTestRoom) {
             const Ref<Level_Controller> level = Level_Controller::Instance();
-            prey = level ? level->TryGetCarByInstanceID(prey->GetSceneObjectInstanceID(), true, false, false)
-                         : Ref<Car>();
+            prey =
+                level ? level->TryGetCarByInstanceID(prey->GetSceneObjectInstanceID(), true, false, false) : Ref<Car>();
         }
         if (!prey) {
             // A turret: it keeps flying at it until the next look.
@@ -256,10 +256,11 @@ void Dron_Saw::OnTriggerStay(Collider& other)
     const Ref<IActor> victim = other.Owner().Get<IActor>();
     if (!victim || victim->IsDeath())
         return;
-    victim->TakeDamage(Ref<IActor>(this), DamageType::Collision, DamagePerFrame, [self = Ref<Dron_Saw>(this)](IActor& killed) {
-        if (self)
-            self->onKill.Raise(killed);
-    });
+    victim->TakeDamage(Ref<IActor>(this), DamageType::Collision, DamagePerFrame,
+                       [self = Ref<Dron_Saw>(this)](IActor& killed) {
+                           if (self)
+                               self->onKill.Raise(killed);
+                       });
     CutDone();
 }
 
@@ -392,7 +393,8 @@ Sequence Dron_Polymorph::Transform(int droneID, int droneTier, std::function<voi
         if (const Ref<TestRoomController> room = TestRoomController::Instance())
             parent = room->pointPlaceDroneForClonedDrone;
     } else {
-        while (!Level_Controller::Instance() || !Level_Controller::IsGamePlay() || !Level_Controller::Instance()->Player)
+        while (!Level_Controller::Instance() || !Level_Controller::IsGamePlay() ||
+               !Level_Controller::Instance()->Player)
             co_await NextFrame();
         parent = Level_Controller::Instance()->Player->Owner().Parent();
     }

@@ -17,10 +17,10 @@ class StudioEventEmitterController;
 class Dron_Bombastik : public Dron {
 public:
     Pool::Bomb BombType = Pool::Bomb::cherry_bomb1;
-    Ref<Object> SpawnBombPoint;     ///< Where the bomb hangs
-    float predictionDistance = 2;   ///< How far ahead of a moving target it aims, in a level
-    float offsetY = 2;              ///< How high above the target it drops
-    Ref<Animator> animatorWeapon;   ///< Triggers "is_Attack" and "is_Reload"
+    Ref<Object> SpawnBombPoint;   ///< Where the bomb hangs
+    float predictionDistance = 2; ///< How far ahead of a moving target it aims, in a level
+    float offsetY = 2;            ///< How high above the target it drops
+    Ref<Animator> animatorWeapon; ///< Triggers "is_Attack" and "is_Reload"
 
     FIELDS(Dron_Bombastik, BombType, SpawnBombPoint, predictionDistance, offsetY, animatorWeapon)
 
@@ -54,11 +54,11 @@ private:
 /// Flies into enemies and cuts them with its blade for a while, then rests at home.
 class Dron_Saw : public Dron {
 public:
-    float TimeToNextCheck = 0.5f; ///< Seconds between looks for a target
-    float TimeAttack = 5;         ///< Seconds that it goes for one target at most
-    float TimeReload = 5;         ///< Seconds of rest after an attack
-    float DamagePerFrame = 0.1f;  ///< In each step of contact
-    Ref<Animator> JawAnimator;    ///< Opens on "is_ATTACK"; may be absent
+    float TimeToNextCheck = 0.5f;                                   ///< Seconds between looks for a target
+    float TimeAttack = 5;                                           ///< Seconds that it goes for one target at most
+    float TimeReload = 5;                                           ///< Seconds of rest after an attack
+    float DamagePerFrame = 0.1f;                                    ///< In each step of contact
+    Ref<Animator> JawAnimator;                                      ///< Opens on "is_ATTACK"; may be absent
     Ref<StudioEventEmitterController> studioEventEmitterController; ///< May be absent
 
     FIELDS(Dron_Saw, TimeToNextCheck, JawAnimator, studioEventEmitterController)
@@ -104,9 +104,9 @@ private:
 /// Turns into a tinted, stronger copy of another drone that the car carries.
 class Dron_Polymorph : public Dron {
 public:
-    Ref<Animator> animator;         ///< Bools "is_SCATTER" and "is_TRANSFORM"
-    Ref<Object> CoreTransform;      ///< Where the copy is made
-    Ref<Object> GFX_ClonedDrone;    ///< Handed to the copy
+    Ref<Animator> animator;      ///< Bools "is_SCATTER" and "is_TRANSFORM"
+    Ref<Object> CoreTransform;   ///< Where the copy is made
+    Ref<Object> GFX_ClonedDrone; ///< Handed to the copy
     Color ColorDublicateDrone{0.8f, 0.8f, 0.7f, 1};
 
     FIELDS(Dron_Polymorph, animator, CoreTransform, GFX_ClonedDrone, ColorDublicateDrone)

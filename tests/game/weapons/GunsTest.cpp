@@ -1,6 +1,6 @@
 #include "engine/scene/World.h"
-#include "game/core/toolkit/PoolV2.h"
 #include "game/core/toolkit/GameStates.h"
+#include "game/core/toolkit/PoolV2.h"
 #include "game/garage/PlayerModel.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/objects/MoveRightleftObj.h"
@@ -91,7 +91,8 @@ TEST(Bullet, InTheTestRoomWearsTheTargetBoxDownAndFliesOn)
     engine.WriteContent("templates/PoolV2.yaml", "PoolV2:\n  Bullets: {bulletType1: test/bullet}");
     GameStates::Instance().Add(GameState::TestRoom);
     const MoveRightleftObj& box =
-        *engine.Spawn("layer: 21\nposition: [0, 0, 3]\nBoxCollider: {}\nMoveRightleftObj: {maxHP: 100}").Get<MoveRightleftObj>();
+        *engine.Spawn("layer: 21\nposition: [0, 0, 3]\nBoxCollider: {}\nMoveRightleftObj: {maxHP: 100}")
+             .Get<MoveRightleftObj>();
     engine.RunFrames(1);
 
     const Ref<Bullet> bullet = Bullet::Fire(Pool::BulletType::bulletType1, kZero, kNoRotation);

@@ -2,8 +2,8 @@
 #include "engine/scene/World.h"
 #include "game/garage/PlayerModel.h"
 #include "game/weapons/Car_Gadget.h"
-#include "game/weapons/drones/Dron.h"
 #include "game/weapons/Effects.h"
+#include "game/weapons/drones/Dron.h"
 #include "game/weapons/gadgets/Rams.h"
 #include "game/weapons/guns/Gun_Controller.h"
 #include "tests/game/vehicles/PlaygroundCar.h"
@@ -19,9 +19,9 @@ TEST(Equipment, EveryDesignFitsTheCarAtItsLowestAndHighestTier)
         EquipmentType type;
         int count;
     };
-    for (const auto [type, count] : {Case{EquipmentType::Turret, 9}, Case{EquipmentType::Ram, 8},
-                                     Case{EquipmentType::Gadget, 7}, Case{EquipmentType::Drone, 8},
-                                     Case{EquipmentType::Bomb, 7}}) {
+    for (const auto [type, count] :
+         {Case{EquipmentType::Turret, 9}, Case{EquipmentType::Ram, 8}, Case{EquipmentType::Gadget, 7},
+          Case{EquipmentType::Drone, 8}, Case{EquipmentType::Bomb, 7}}) {
         for (int id = 1; id <= count; ++id) {
             for (const int tier : {1, 5}) {
                 PlaygroundCar scene;

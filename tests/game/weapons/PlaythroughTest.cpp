@@ -56,7 +56,8 @@ TrapRun DriveInto(const std::string& trap, Vec3 at, float yaw, float seconds)
         run.held = run.held || car.Body_RB->IsKinematic();
     }
     run.lostHP = startHP - car.HP_CurrentPoints;
-    if (const Ref<Trap_ExplosionDamage> station = placed ? placed->Get<Trap_ExplosionDamage>() : Ref<Trap_ExplosionDamage>())
+    if (const Ref<Trap_ExplosionDamage> station =
+            placed ? placed->Get<Trap_ExplosionDamage>() : Ref<Trap_ExplosionDamage>())
         run.blown = station->IsSpent();
     return run;
 }
@@ -151,12 +152,13 @@ TEST(Equipment, EachDroneTurretRamAndSeekingBombHurtsTheEnemiesAndTheGunsMoreAtT
         EquipmentType type;
         int id;
     };
-    for (const auto [type, id] : {Case{EquipmentType::Turret, 1}, Case{EquipmentType::Drone, 1}, Case{EquipmentType::Drone, 2},
-                                  Case{EquipmentType::Drone, 3}, Case{EquipmentType::Drone, 4}, Case{EquipmentType::Drone, 6},
-                                  Case{EquipmentType::Drone, 7}, Case{EquipmentType::Drone, 8}, Case{EquipmentType::Ram, 1},
-                                  Case{EquipmentType::Ram, 2}, Case{EquipmentType::Ram, 3}, Case{EquipmentType::Ram, 4},
-                                  Case{EquipmentType::Ram, 5}, Case{EquipmentType::Ram, 6}, Case{EquipmentType::Ram, 7},
-                                  Case{EquipmentType::Ram, 8}, Case{EquipmentType::Bomb, 5}, Case{EquipmentType::Bomb, 7}}) {
+    for (const auto [type, id] :
+         {Case{EquipmentType::Turret, 1}, Case{EquipmentType::Drone, 1}, Case{EquipmentType::Drone, 2},
+          Case{EquipmentType::Drone, 3}, Case{EquipmentType::Drone, 4}, Case{EquipmentType::Drone, 6},
+          Case{EquipmentType::Drone, 7}, Case{EquipmentType::Drone, 8}, Case{EquipmentType::Ram, 1},
+          Case{EquipmentType::Ram, 2}, Case{EquipmentType::Ram, 3}, Case{EquipmentType::Ram, 4},
+          Case{EquipmentType::Ram, 5}, Case{EquipmentType::Ram, 6}, Case{EquipmentType::Ram, 7},
+          Case{EquipmentType::Ram, 8}, Case{EquipmentType::Bomb, 5}, Case{EquipmentType::Bomb, 7}}) {
         const std::string what = fmt::format("{} {}", EnumName(type), id);
         const float lowest = HarmToRats(type, id, 1, 14);
         const float highest = HarmToRats(type, id, 5, 14);

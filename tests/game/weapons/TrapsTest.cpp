@@ -54,7 +54,8 @@ TEST(Trap_BuildingDestroyer, KnocksTheSameWayWhereverItStands)
 TEST(Trap_ExplosionDamage, GoesOffOnceAndNotAgainForLaterBlasts)
 {
     TestEngine engine;
-    Object& station = engine.Spawn("Trap_ExplosionDamage: {Damage: 100, ContainerToDestroy: Tank}\nchildren: {Tank: {}}");
+    Object& station =
+        engine.Spawn("Trap_ExplosionDamage: {Damage: 100, ContainerToDestroy: Tank}\nchildren: {Tank: {}}");
     Trap_ExplosionDamage& trap = *station.Get<Trap_ExplosionDamage>();
     Object& neighbour = engine.Spawn("layer: 20\nBody: {gravity: false, mass: 1}\nSphereCollider: {}");
     neighbour.SetPosition({2, 0, 0});
