@@ -23,6 +23,8 @@
 #include "game/progress/WeeklyMissionSection.h"
 #include "game/rewards/WeeklyMissions_Manager.h"
 #include "game/vehicles/CarsData.h"
+#include "game/level/EnemyGenerator.h"
+#include "game/vehicles/Car_Enemy.h"
 #include "game/vehicles/Car_Player.h"
 #include "tests/support/TestEngine.h"
 
@@ -356,6 +358,27 @@ TEST_F(LevelRun, EveryFifthResultOffersFiveTimesTheRubies)
         multipliers.push_back(HUD().Results->multiplierForVideoRuby());
     }
     EXPECT_EQ(multipliers, (std::vector<int>{1, 1, 1, 1, 5, 1}));
+}
+
+TEST_F(LevelRun, ATakenReviveShocksAndBlowsAwayTheEnemiesNearby)
+{
+    Car_Player& car = *Level().Player;
+    const Vec3 beside = car.Position() + car.Forward() * 3.0f;
+    const Vec3 far = car.Position() + car.Forward() * 40.0f;
+    const Ref<Car_Enemy> near = Level().Enemy_Generator->CreateEnemyByType(Pool::Enemy::enemy_01_01, beside, kNoRotation);
+    const Ref<Car_Enemy> away = Level().Enemy_Generator->CreateEnemyByType(Pool::Enemy::enemy_01_01, far, kNoRotation);
+    ASSERT_TRUE(near && away);
+    engine.RunFrames(2);
+
+    Progress::game().ReviveCount = 1;
+    Level().Revive->Revive({});
+    HUD().Revive->Press_Booster();
+    engine.RunFrames(3);
+    EXPECT_TRUE(near->IsShocked());
+    EXPECT_FALSE(away->IsShocked());
+    EXPECT_GT(glm::dot(near->Position() - beside, car.Forward()), 0.3f) << "the blast pushes it away";
+    engine.Run(1);
+    EXPECT_TRUE(Level_Controller::IsGamePlay());
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
