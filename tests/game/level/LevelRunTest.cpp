@@ -15,6 +15,7 @@
 #include "game/level/Level_Controller.h"
 #include "game/level/LevelsConfig.h"
 #include "game/level/Missions_Level.h"
+#include "game/level/objects/StageObjects.h"
 #include "game/progress/CarsSection.h"
 #include "game/progress/EquipmentsSection.h"
 #include "game/progress/GameSection.h"
@@ -29,6 +30,7 @@
 #include "tests/support/TestEngine.h"
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ranges>
@@ -379,6 +381,29 @@ TEST_F(LevelRun, ATakenReviveShocksAndBlowsAwayTheEnemiesNearby)
     EXPECT_GT(glm::dot(near->Position() - beside, car.Forward()), 0.3f) << "the blast pushes it away";
     engine.Run(1);
     EXPECT_TRUE(Level_Controller::IsGamePlay());
+}
+
+TEST_F(LevelRun, PickupsPassTheHandlersInTurnAndANegativeOneIsRefused)
+{
+    Object& first = engine.Spawn("{}");
+    Object& second = engine.Spawn("{}");
+    const Ref<Component> doubler(&first.Add<Level_ActivateForStage>());
+    const Ref<Component> adder(&second.Add<Level_ActivateForStage>());
+    Level_Controller::AddResourceHandler(doubler, [](ResourcesType, int quantity) { return quantity * 2; });
+    Level_Controller::AddResourceHandler(adder, [](ResourcesType, int quantity) { return quantity + 1; });
+    Level().AddResource(ResourcesType::Alloy, 3);
+    EXPECT_EQ(Level().Loot.Alloy(), 7);
+
+    Level_Controller::RemoveResourceHandler(doubler);
+    Level_Controller::RemoveResourceHandler(adder);
+    Level().AddResource(ResourcesType::Alloy, 3);
+    EXPECT_EQ(Level().Loot.Alloy(), 10);
+
+    Level_Controller::AddResourceHandler(adder, [](ResourcesType, int) { return -1; });
+    Level().AddResource(ResourcesType::Alloy, 3);
+    EXPECT_EQ(Level().Loot.Alloy(), 10);
+    EXPECT_THAT(engine.TakeErrors(), testing::Contains(testing::HasSubstr("Can not add to resources negative value")));
+    Level_Controller::RemoveResourceHandler(adder);
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
