@@ -1,5 +1,6 @@
 // The game in a real window on a virtual display, worked by real pointer events.
 
+#include "engine/ui/Localisation.h"
 #include "tools/drive/Driver.h"
 
 #include <gmock/gmock.h>
@@ -195,6 +196,71 @@ TEST(RealWindow, TheFirstLaunchTakesTheConsentByTheMouseAndTheNextOneSkipsIt)
     next.Execute("launch");
     EXPECT_TRUE(next.RunUntil([&] { return next.Report().scene == "map_v3"; }, 30));
     EXPECT_EQ(next.ErrorCount(), 0);
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST(RealWindow, TheMapsSettingsTakeTheMouseAndKeepTheLanguageItChose)
+{
+    // Where the consent's answer, the settings' button and the language's arrow lie, as the same screens draw them.
+    std::ostringstream listing;
+    {
+        Driver probe({}, listing);
+        for (const char* line : {"launch", "wait 9", "ui", "click ConsentYes", "wait scene map_v3", "wait 3", "ui",
+                                 "click Buttons/Settings", "wait 1", "ui"})
+            probe.Execute(line);
+    }
+    const std::optional<Vec2> yes = CentreOf(listing.str(), "ConsentYes");
+    const std::optional<Vec2> settings = CentreOf(listing.str(), "Buttons/Settings");
+    const std::optional<Vec2> next = CentreOf(listing.str(), "NextLanguage");
+    ASSERT_TRUE(yes && settings && next) << listing.str();
+
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const TemporaryFolder data;
+    const std::string game = (ProgramFolder() / "brumvex").string();
+    Child window({game, "--size", "1280x720", "--data-dir", data.Path().string()}, display.Environment());
+    ASSERT_TRUE(window.Started());
+    const auto xdotool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        return Output(std::move(arguments), display.Environment());
+    };
+    std::string id;
+    for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
+        std::this_thread::sleep_for(100ms);
+        id = xdotool({"search", "--onlyvisible", "--name", "^Brumvex 3D$"});
+    }
+    ASSERT_FALSE(id.empty()) << "the window never opened";
+    id = id.substr(0, id.find('\n'));
+    const auto click = [&](Vec2 at) {
+        xdotool({"mousemove", "--window", id, std::to_string(int(at.x)), std::to_string(int(at.y))});
+        xdotool({"click", "--window", id, "1"});
+    };
+
+    std::this_thread::sleep_for(12s);
+    click(*yes);
+    // The loading screen, then the map setting itself up.
+    std::this_thread::sleep_for(10s);
+    click(*settings);
+    std::this_thread::sleep_for(1500ms);
+    click(*next);
+    std::this_thread::sleep_for(1500ms);
+    xdotool({"key", "--window", id, "Escape"});
+    std::this_thread::sleep_for(1500ms);
+    window.Terminate();
+    EXPECT_EQ(window.Wait(), 0);
+
+    // The next launch speaks the language chosen by the mouse, and stands on the map.
+    std::ostringstream output;
+    Driver again({.dataFolder = data.Path()}, output);
+    again.Execute("launch");
+    ASSERT_TRUE(again.RunUntil([&] { return again.Report().scene == "map_v3"; }, 30));
+    EXPECT_NE(Localisation::Instance().Language(), Localisation::Instance().Languages().front());
+    EXPECT_EQ(again.ErrorCount(), 0);
 }
 
 } // namespace
