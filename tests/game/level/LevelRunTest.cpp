@@ -16,6 +16,7 @@
 #include "game/level/LevelsConfig.h"
 #include "game/level/Missions_Level.h"
 #include "game/level/objects/StageObjects.h"
+#include "game/level/pickups/Collectibles.h"
 #include "game/progress/CarsSection.h"
 #include "game/progress/EquipmentsSection.h"
 #include "game/progress/GameSection.h"
@@ -44,6 +45,7 @@ Level: 1
 LevelId: 1
 LevelsToOpen: [[1, 2]]
 ResourcesList: [[Alloy, 100]]
+EnemiesPercent: 100
 Stages:
   - Missions:
       - MissionType: Ruby
@@ -404,6 +406,30 @@ TEST_F(LevelRun, PickupsPassTheHandlersInTurnAndANegativeOneIsRefused)
     EXPECT_EQ(Level().Loot.Alloy(), 10);
     EXPECT_THAT(engine.TakeErrors(), testing::Contains(testing::HasSubstr("Can not add to resources negative value")));
     Level_Controller::RemoveResourceHandler(adder);
+}
+
+TEST_F(LevelRun, ADeadCarThrowsARubyThatCanBeTakenAMomentLater)
+{
+    const auto rubies = [] {
+        return std::ranges::count_if(World::FindAll<CollectibleObject>(), [](const Ref<CollectibleObject>& pickup) {
+            return pickup->TypeObj == CollectibleType::Ruby && pickup->Owner().Layer() == 15;
+        });
+    };
+    const auto drops = [] { return World::FindAll<ResourceCollectible>().size(); };
+    Car_Player& car = *Level().Player;
+    const Ref<Car_Enemy> enemy = Level().Enemy_Generator->CreateEnemyByType(
+        Pool::Enemy::enemy_01_01, car.Position() + car.Forward() * 20.0f, kNoRotation);
+    ASSERT_TRUE(enemy);
+    const auto armed = rubies();
+    const auto resources = drops();
+    Level().CarDead(*enemy);
+    engine.RunFrames(2);
+    EXPECT_EQ(rubies(), armed) << "it is thrown first";
+    engine.Run(0.5f);
+    EXPECT_EQ(rubies(), armed + 1);
+    if (enemy->ResourcesCounter_Max >= 1) {
+        EXPECT_GE(drops(), resources + std::size_t(std::max(1, enemy->ResourcesCounter_Min)));
+    }
 }
 
 TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
