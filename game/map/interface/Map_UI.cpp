@@ -55,10 +55,13 @@ void MapBottomFunctionalUI::OnCreate()
     const Progress::Game& game = Progress::game();
     if (_btnGarage)
         _btnGarage->SwitchTo(Garage_Controller::IsAvailable());
+    // The cinema and the launch pad come with later parts of the game; until then their buttons stay hidden.
+    const Ref<Map_UI> ui = Owner().GetInParent<Map_UI>();
     if (_btnCinema)
-        _btnCinema->SwitchTo(game.IsUnlockedCinemaOnMap());
+        _btnCinema->SwitchTo(game.IsUnlockedCinemaOnMap() && ui && ui->Cinema);
     if (_btnLaunchPad)
-        _btnLaunchPad->SwitchTo(game.Tutorial_RocketDestroy_Cinematic_Compleate);
+        _btnLaunchPad->SwitchTo(game.Tutorial_RocketDestroy_Cinematic_Compleate &&
+                                World::SceneExists(Game::GetSceneName(Game::Scenes::LaunchPad)));
     if (_btnLibrary)
         _btnLibrary->SwitchTo(HasAStar(1, 4) && World::SceneExists(Game::GetSceneName(Game::Scenes::Library)));
 }

@@ -16,6 +16,7 @@
 #include "game/map/briefing/OlderBriefingPanels.h"
 #include "game/map/interface/MapStrips.h"
 #include "game/map/interface/Map_UI.h"
+#include "game/map/interface/PlanetMarkers.h"
 #include "game/map/planet/MapCameraRotator.h"
 #include "game/map/planet/Map_ClickManager.h"
 #include "game/map/planet/Map_Planet.h"
@@ -618,6 +619,23 @@ TEST(MapMarkers, ThreeLegendaryItemsAreNoMergeSinceTheyWearTheTopTier)
     const auto ofDesign = [](int id) { return [id](const OwnedEquipment& item) { return item.configElemID == id; }; };
     EXPECT_TRUE(mergeable.Where(ofDesign(7)).empty());
     EXPECT_FALSE(mergeable.Where(ofDesign(6)).empty());
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST_F(OnTheMap, ANewPlayerSeesOnlyTheCarButtonOnTheBar)
+{
+    const MapBottomFunctionalUI& bar = *Map().UI->BottomFunctionalUI();
+    EXPECT_TRUE(bar.ButtonCenteringToCar()->Owner().IsActive());
+    for (const Ref<CustomButton>& hidden :
+         {bar.ButtonCinema(), bar.ButtonLaunchPad(), bar.ButtonLibrary(), bar.ButtonGarage()})
+        EXPECT_FALSE(hidden->Owner().IsActive()) << hidden->Owner().Name();
+    // The cinema's building stands on the planet once a star of its level is won.
+    EXPECT_FALSE(Planet().mapCinemaMarker->CinemaOnGO->IsActive());
 }
 
 } // namespace
