@@ -60,6 +60,7 @@ void HUD_MissionReminder::Init(MissionType type)
     SetShown(Description_Text, false);
     SetShown(DescriptionBox_Text, false);
     SetShown(Current_Text, false);
+    SetShown(Target_Text, false);
 
     const std::string key = config.GetDescriptionOnLevel(type);
     if (type == MissionType::FindBox_onLevel) {
@@ -70,6 +71,7 @@ void HUD_MissionReminder::Init(MissionType type)
     Description_Text->SetKey(key);
     SetShown(Description_Text, true);
     SetShown(Current_Text, true);
+    SetShown(Target_Text, true);
     Current_Text->SetText(fmt::format("{}", mission ? mission->Counter : 0));
     if (Target_Text)
         Target_Text->SetText(fmt::format("/{}", mission ? mission->TargetCount : 0));

@@ -73,8 +73,10 @@ void HUD_Mission_Item::ShowTexts()
         description->SetKey(key);
         SetShown(description, true);
     }
-    if (MissionType != MissionType::FindBox_onLevel)
+    if (MissionType != MissionType::FindBox_onLevel) {
         SetShown(CurrentText, true);
+        SetShown(TargetText, true);
+    }
 }
 
 void HUD_Mission_Item::ReInit(float current, float targetCount)
@@ -98,7 +100,9 @@ void HUD_Mission_Item::CounterCheng(float current)
 void HUD_Mission_Item::ShowCount(float current)
 {
     if (MissionType == MissionType::FindBox_onLevel) {
+        // A box is found or not: it has no count, neither of what was found nor of what is wanted.
         SetShown(CurrentText, false);
+        SetShown(TargetText, false);
     } else {
         if (CurrentText)
             CurrentText->SetText(fmt::format("{}", current));

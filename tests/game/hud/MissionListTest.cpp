@@ -1,0 +1,56 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/hud/missions/HUD_Mission_Item.h"
+#include "tests/game/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace brumvex {
+namespace {
+
+struct MissionItem {
+    StartedGame game;
+    Object& object = game.Spawn("extends: hud/missions/item");
+    HUD_Mission_Item& item = *object.Get<HUD_Mission_Item>();
+
+    bool Shown(const char* path) const { return object.FindDescendant(path)->IsActiveSelf(); }
+    std::string TextOf(const char* path) const { return object.FindDescendant(path)->Get<Text>()->text; }
+    float Fill() const { return object.FindDescendant("Info/Bar/Fill")->Get<Image>()->fill; }
+};
+
+TEST(MissionItem, ABoxHuntShowsItsDescriptionAndNoCount)
+{
+    MissionItem box;
+    box.item.Init(MissionType::FindBox_onLevel, 1, true, false);
+    EXPECT_TRUE(box.Shown("Info/DescriptionBox"));
+    EXPECT_FALSE(box.Shown("Info/Description"));
+    EXPECT_FALSE(box.Shown("Info/Counter/Current"));
+    EXPECT_FALSE(box.Shown("Info/Counter/Target"));
+    box.item.CounterCheng(1);
+    EXPECT_FALSE(box.Shown("Info/Counter/Target"));
+    EXPECT_FLOAT_EQ(box.Fill(), 1);
+
+    // The same item made again for a counted mission shows its count once more.
+    box.item.Init(MissionType::Ruby, 30, false, false);
+    EXPECT_TRUE(box.Shown("Info/Description"));
+    EXPECT_TRUE(box.Shown("Info/Counter/Current"));
+    EXPECT_TRUE(box.Shown("Info/Counter/Target"));
+    EXPECT_EQ(box.TextOf("Info/Counter/Target"), "/30");
+}
+
+TEST(MissionItem, CompletesOnItsTargetAndThenStaysAsItWas)
+{
+    MissionItem rubies;
+    rubies.item.Init(MissionType::Ruby, 3, true, false);
+    rubies.item.CounterCheng(2);
+    EXPECT_EQ(rubies.TextOf("Info/Counter/Current"), "2");
+    EXPECT_FALSE(rubies.item.IsComplete());
+    rubies.item.CounterCheng(3);
+    EXPECT_TRUE(rubies.item.IsComplete());
+    rubies.item.CounterCheng(5);
+    EXPECT_EQ(rubies.TextOf("Info/Counter/Current"), "3");
+    EXPECT_FLOAT_EQ(rubies.Fill(), 1);
+}
+
+} // namespace
+} // namespace brumvex
