@@ -92,9 +92,8 @@ void Car::OnEnable()
     _isActive = true;
     shocked = false;
     StopPlayingBiteScraps();
-    // A pooled car that was slowed when it died must not begin its next life slowed.
-    if (_isDecelerating)
-        DisableDeceleration();
+    // A pooled car that was slowed when it died, by a time or by a share, must not begin its next life slowed.
+    DisableDeceleration();
     if (Game::CurrentState() == GameState::Garage)
         return;
 

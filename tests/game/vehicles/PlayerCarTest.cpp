@@ -53,17 +53,53 @@ TEST(PlayerBombs, WithoutABombFittedTheControlIsRefusedAsWithNoneLeft)
 TEST(CarSlowDown, EndsWithTheLifeThatItWasPutOn)
 {
     // A pooled car goes back into its pool by being switched off, and comes out again.
+    struct Case {
+        const char* by;
+        std::function<void(Car&)> slow;
+    };
+    for (const auto& [by, slow] : {Case{"speed", [](Car& car) { car.DoDeceleration(90); }},
+                                   Case{"share", [](Car& car) { car.DoDecelerationByPerc(0.2f); }}}) {
+        PlaygroundCar scene;
+        Car_Player& car = *scene.car;
+        scene.engine.Run(1.5f);
+        slow(car);
+        scene.engine.Run(1);
+        ASSERT_LT(scene.Speed(), 6.0f) << by;
+        car.Owner().SetActive(false);
+        car.Owner().SetActive(true);
+        car.Init({}, {});
+        EXPECT_FALSE(car.IsDecelerating()) << by;
+        scene.engine.Run(2);
+        EXPECT_NEAR(scene.Speed(), 10, 1) << by << ": at its full top speed";
+    }
+}
+
+TEST(CarSlowDown, ATimedOneRunsItsCourseAndOneThatWouldStopTheCarLeavesACrawl)
+{
     PlaygroundCar scene;
     Car_Player& car = *scene.car;
     scene.engine.Run(1.5f);
-    car.DoDeceleration(90);
-    ASSERT_TRUE(car.IsDecelerating());
-    car.Owner().SetActive(false);
-    car.Owner().SetActive(true);
-    car.Init({}, {});
+    car.DoDeceleration(1, 50);
+    scene.engine.Run(0.5f);
+    // A second one meanwhile neither lengthens nor deepens it.
+    car.DoDeceleration(3, 99);
+    scene.engine.Run(0.4f);
+    EXPECT_TRUE(car.IsDecelerating());
+    EXPECT_GT(scene.Speed(), 5.0f) << "not cut down to a hundredth";
+    EXPECT_LT(scene.Speed(), std::sqrt(50.0f) + 0.2f) << "held under half its squared top speed";
+    scene.engine.Run(0.2f);
     EXPECT_FALSE(car.IsDecelerating());
-    scene.engine.Run(2);
-    EXPECT_NEAR(scene.Speed(), 10, 1) << "at its full top speed";
+    scene.engine.Run(1.5f);
+    EXPECT_NEAR(scene.Speed(), 10, 1);
+
+    // Taking more than its top speed leaves a sliver of it, so that the car is slowed, not stopped for good.
+    car.DoDeceleration(150);
+    EXPECT_LT(scene.Speed(), 0.01f) << "its speed is cut at once";
+    scene.engine.Run(1);
+    EXPECT_LT(scene.Speed(), 0.1f);
+    car.DisableDeceleration();
+    scene.engine.Run(1.5f);
+    EXPECT_GT(scene.Speed(), 8.0f);
 }
 
 TEST(CarShock, OneAtATimeAndItArmsOnlyTheLiving)
