@@ -1,0 +1,228 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
+#include "game/core/Layers.h"
+#include "game/level/DoubleKill_Controller.h"
+#include "game/level/missions/CheckPoints.h"
+#include "game/level/pickups/Finds.h"
+#include "game/level/pickups/Pads.h"
+#include "game/level/pickups/ResourcesCollectibles_Controller.h"
+#include "game/progress/LevelsSection.h"
+#include "game/progress/Progress.h"
+#include "tests/game/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace brumvex {
+namespace {
+
+/// The shouts a series of kills raises, with the game time of each.
+struct KillSeries {
+    StartedGame game;
+    DoubleKill_Controller& counter = *game.Spawn("DoubleKill_Controller: {}").Get<DoubleKill_Controller>();
+    std::vector<std::pair<int, float>> shouts;
+
+    KillSeries()
+    {
+        counter.onShaut.Add(nullptr, [this](int count) { shouts.emplace_back(count, Time::Now()); });
+        game.RunFrames(1);
+    }
+    std::vector<int> Counts() const
+    {
+        std::vector<int> counts;
+        for (const auto& [count, at] : shouts)
+            counts.push_back(count);
+        return counts;
+    }
+};
+
+TEST(DoubleKill, ShoutsKillsThatFollowWithinThreeSeconds)
+{
+    struct Case {
+        float gap;
+        std::vector<int> shouts;
+    };
+    for (const auto& [gap, expected] : {Case{2.9f, {2}}, Case{3.1f, {}}}) {
+        KillSeries series;
+        series.counter.EnemyDeath();
+        series.game.Run(gap);
+        series.counter.EnemyDeath();
+        series.game.Run(0.5f);
+        EXPECT_EQ(series.Counts(), expected) << gap;
+        EXPECT_EQ(series.counter.IsPlayingShauts(), !expected.empty()) << gap;
+    }
+}
+
+TEST(DoubleKill, OneBlastIsOneShoutAndAQuickThirdKillIsShoutedAfterThePause)
+{
+    {
+        KillSeries blast;
+        for (int i = 0; i < 3; ++i)
+            blast.counter.EnemyDeath();
+        blast.game.Run(1);
+        EXPECT_EQ(blast.Counts(), std::vector<int>{3});
+    }
+
+    KillSeries spree;
+    spree.counter.EnemyDeath();
+    spree.counter.EnemyDeath();
+    spree.game.Run(0.2f);
+    spree.counter.EnemyDeath();
+    spree.game.Run(2);
+    ASSERT_EQ(spree.Counts(), (std::vector<int>{2, 3}));
+    EXPECT_NEAR(spree.shouts[1].second - spree.shouts[0].second, 1.35f, 0.05f);
+
+    // The series stays on for three seconds after its last kill, also when its shouts are over.
+    EXPECT_TRUE(spree.counter.IsPlayingShauts());
+    spree.game.Run(1.5f);
+    EXPECT_FALSE(spree.counter.IsPlayingShauts());
+}
+
+/// Checkpoints numbered as given, and a car that passes them.
+struct CheckPointRow {
+    StartedGame game;
+    CheckPointsController& controller = *game.Spawn("CheckPointsController: {}").Get<CheckPointsController>();
+    std::vector<Ref<CheckPoint>> points;
+    Collider& car = *game.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
+    std::vector<int> passed;
+
+    explicit CheckPointRow(std::initializer_list<int> numbers)
+    {
+        for (const int number : numbers)
+            points.push_back(game.Spawn(fmt::format("CheckPoint: {{Index: {}}}", number)).Get<CheckPoint>());
+        controller.onTriggerCheckPoint.Add(nullptr, [this](int number) { passed.push_back(number); });
+    }
+    std::vector<bool> Shown() const
+    {
+        std::vector<bool> shown;
+        for (const Ref<CheckPoint>& point : points)
+            shown.push_back(point->Owner().IsActiveSelf());
+        return shown;
+    }
+    void Pass(int at) { points[at]->OnTriggerEnter(car); }
+};
+
+TEST(CheckPoints, ShowOnlyTheOneThatIsDueAndHideAllOnceTheTargetIsPassed)
+{
+    CheckPointRow row({1, 2, 3, 4, 5});
+    row.controller.Init(3);
+    EXPECT_EQ(row.Shown(), (std::vector<bool>{true, false, false, false, false}));
+
+    // One that is not due counts nothing.
+    row.Pass(2);
+    EXPECT_TRUE(row.passed.empty());
+
+    row.Pass(0);
+    row.Pass(1);
+    EXPECT_EQ(row.Shown(), (std::vector<bool>{false, false, true, false, false}));
+    row.Pass(2);
+    EXPECT_EQ(row.passed, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(row.Shown(), std::vector<bool>(5, false));
+}
+
+TEST(CheckPoints, OfTwoWithOneNumberTheFirstIsShown)
+{
+    CheckPointRow row({2, 1, 1});
+    row.controller.Init(2);
+    EXPECT_EQ(row.Shown(), (std::vector<bool>{false, true, false}));
+}
+
+TEST(ResourceDrops, AWeightedDrawTakesTheFirstEntryThatTheRollReaches)
+{
+    using Type = ResourcesCollectibles_Controller::Type;
+    using Entry = ResourcesCollectibles_Controller::Resource;
+    const std::vector<Entry> table = {{Type::Alloy, 10}, {Type::GoldKey_Box, 0}, {Type::Chems, 30}};
+    const std::vector<Entry> weightless = {{Type::Turbo, 0}, {Type::Alloy, 0}};
+    struct Case {
+        const std::vector<Entry>* table;
+        float roll;
+        Type drawn;
+    };
+    for (const auto [entries, roll, drawn] :
+         {Case{&table, 0, Type::Alloy}, Case{&table, 10, Type::Alloy}, Case{&table, 10.5f, Type::Chems},
+          Case{&table, 40, Type::Chems}, Case{&weightless, 0, Type::Turbo}})
+        EXPECT_EQ(ResourcesCollectibles_Controller::Choose(*entries, roll), drawn) << roll;
+    EXPECT_EQ(ResourcesCollectibles_Controller::Choose({}, 0), Type::none);
+}
+
+/// A secret place as the levels have it, on a level whose record says whether it was found before.
+struct SecretPlace {
+    StartedGame game;
+    Object* place = nullptr;
+
+    explicit SecretPlace(bool foundBefore)
+    {
+        Progress::Levels& levels = Progress::levels();
+        levels.LastLoad_Pack = 1;
+        levels.LastLoad_Level = 3;
+        levels.GetCurrentLevel()->IsSecretComplete = foundBefore;
+        place = &game.Spawn("extends: finds/secret-place");
+    }
+    bool Shown(const char* part) const { return place->FindDescendant(part)->IsActiveSelf(); }
+    int GateLayer() const { return place->FindDescendant("Gate")->Layer(); }
+};
+
+TEST(SecretPlace, IsSealedOnceFound)
+{
+    for (const bool foundBefore : {true, false}) {
+        SecretPlace place(foundBefore);
+        EXPECT_EQ(place.GateLayer(), foundBefore ? Layers::kWall : Layers::kPassable) << foundBefore;
+        EXPECT_EQ(place.Shown("Seal"), foundBefore);
+        EXPECT_EQ(place.Shown("Content"), !foundBefore);
+        EXPECT_EQ(place.Shown("Inside"), !foundBefore);
+    }
+}
+
+TEST(SecretPlace, IsFoundOnceAndItsBurstGoesAfterTenSeconds)
+{
+    SecretPlace open(false);
+    Collider& car = *open.game.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
+    SecretPlace_Trigger& entrance = *open.place->FindDescendant("Inside")->Get<SecretPlace_Trigger>();
+    entrance.OnTriggerEnter(car);
+    EXPECT_TRUE(open.Shown("Found"));
+    EXPECT_FALSE(open.Shown("Inside"));
+    // Nothing is left to call a second entry's find.
+    open.place->FindDescendant("Found")->SetActive(false);
+    entrance.OnTriggerEnter(car);
+    EXPECT_FALSE(open.Shown("Found"));
+
+    open.game.Run(10.5f);
+    EXPECT_FALSE(open.place->FindDescendant("Found"));
+}
+
+TEST(PickupPads, ARingPadRechargesOnceAndShowsItsPickupAgain)
+{
+    StartedGame game;
+    Object& pad = game.Spawn(R"(
+        CollectibleObject_Place: {Bonus: Bonus, TimeToNext: 1}
+        children: {Bonus: {active: false}}
+    )");
+    CollectibleObject_Place& place = *pad.Get<CollectibleObject_Place>();
+    Object& bonus = *pad.FindDescendant("Bonus");
+    bonus.SetLocalPosition({0, 3, 0});
+    place.BonusCollected();
+    game.Run(0.5f);
+    place.BonusCollected();
+    // One value of the ring a frame at most: 360 frames.
+    game.Run(5);
+    EXPECT_FALSE(bonus.IsActiveSelf());
+    ASSERT_TRUE(game.RunUntil([&] { return bonus.IsActiveSelf(); }, 1.5f));
+    EXPECT_FALSE(place.IsRecharging());
+    EXPECT_FLOAT_EQ(bonus.LocalPosition().y, 0);
+}
+
+TEST(PickupPads, ASegmentPadWithoutSegmentsShowsItsPickupAtOnce)
+{
+    StartedGame game;
+    Object& pad = game.Spawn(R"(
+        CollectibleObject_PlaceVer2: {Bonus: Bonus, ProgressBonusSystem: Segments, TimeToNext: 5}
+        children: {Bonus: {active: false}, Segments: {ProgressBonusVer1: {}}}
+    )");
+    game.RunFrames(1);
+    pad.Get<CollectibleObject_PlaceVer2>()->BonusCollected();
+    game.RunFrames(1);
+    EXPECT_TRUE(pad.FindDescendant("Bonus")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace brumvex
