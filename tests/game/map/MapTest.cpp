@@ -640,3 +640,24 @@ TEST_F(OnTheMap, ANewPlayerSeesOnlyTheCarButtonOnTheBar)
 
 } // namespace
 } // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST_F(OnTheMap, TheRocketStandsWholeUntilItsFilmAndInPiecesAfterUntilRebuilt)
+{
+    const auto rocketShows = [] {
+        const Map_LaunchPad& pad = *World::Find<Map_LaunchPad>();
+        return std::pair(pad.restoredRocketGO->IsActiveSelf(), pad.destroyedRocketGO->IsActiveSelf());
+    };
+    EXPECT_EQ(rocketShows(), std::pair(true, false));
+    EXPECT_FALSE(Planet().mapRocketButton->Owner().IsActiveSelf());
+
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = true;
+    Load();
+    EXPECT_EQ(rocketShows(), std::pair(false, true));
+    EXPECT_TRUE(Planet().mapRocketButton->Owner().IsActiveSelf());
+}
+
+} // namespace
+} // namespace brumvex
