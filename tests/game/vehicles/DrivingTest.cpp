@@ -118,6 +118,33 @@ TEST(PlayerDriving, HopsBackOntoItsWheelsAfterTwoSecondsOnItsRoof)
     EXPECT_FALSE(scene.car->IsDeath());
 }
 
+TEST(PlayerDriving, TheStabiliserLevelsARollWithinItsBandOnly)
+{
+    struct Case {
+        float roll;
+        float divisor;
+        float levelled;
+    };
+    // The band is 5 to 50 degrees to either side, the ends of the near side left out.
+    for (auto [roll, divisor, levelled] :
+         {Case{20, 1, 0}, Case{20, 10, 18}, Case{5, 1, 5}, Case{50, 1, 50}, Case{70, 1, 70}, Case{310, 1, 360},
+          Case{340, 10, 342}, Case{355, 1, 355}, Case{300, 1, 300}}) {
+        EXPECT_FLOAT_EQ(StabilizedAngle(roll, 5, 50, divisor), levelled) << roll << " / " << divisor;
+    }
+}
+
+TEST(PlayerDriving, BelowOrAboveTheWorldItDiesOnceAndWithoutARevive)
+{
+    for (const float height : {-101.0f, 151.0f}) {
+        PlaygroundCar scene({0, height, -6});
+        scene.car->Body_RB->SetKinematic(true);
+        scene.engine.RunFrames(3);
+        EXPECT_TRUE(scene.car->IsDeath()) << height;
+        EXPECT_FALSE(scene.car->IsAwaitingRevive()) << height;
+        EXPECT_EQ(scene.deaths, 1) << height;
+    }
+}
+
 } // namespace
 } // namespace brumvex
 
