@@ -661,3 +661,36 @@ TEST_F(OnTheMap, TheRocketStandsWholeUntilItsFilmAndInPiecesAfterUntilRebuilt)
 
 } // namespace
 } // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST_F(OnTheMap, TheBriefingDescribesTheCurrentStageAndStartsOncePerTwoSeconds)
+{
+    Progress::Levels::LevelClass& record = *Progress::levels().GetLevel(1, 1);
+    record.StageCurrent = 2;
+    record.stages[0].missions[0].countWin = 1;
+    Briefing().Show();
+    Briefing().ReInitContent(1, 1, -1);
+    EXPECT_EQ(Briefing().StageIndex(), 2);
+    EXPECT_FALSE(Briefing()._goStartFunctional->IsActiveSelf());
+    record.stages[1].missions[0].countWin = 1;
+    Briefing().ReInitContent(1, 1, -1);
+    EXPECT_TRUE(Briefing()._goStartFunctional->IsActiveSelf());
+
+    // A click on a won stage changes nothing; one on the next stage describes it.
+    auto* common = dynamic_cast<BrieffingViewCommon*>(Briefing().View(BrieffingViewType::CommonView).Get());
+    common->OnClickStage(0, BrieffingStage::SelectedStates::UnSelect);
+    EXPECT_EQ(Briefing().StageIndex(), 2);
+
+    int starts = 0;
+    Briefing().onPressStart.Add(nullptr, [&] { ++starts; });
+    Briefing()._btnStart->btn->Click();
+    Briefing()._btnStart->btn->Click();
+    EXPECT_EQ(starts, 1);
+    game.Run(2.2f);
+    EXPECT_TRUE(Briefing()._btnStart->btn->interactable);
+}
+
+} // namespace
+} // namespace brumvex
