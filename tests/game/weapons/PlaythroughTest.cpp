@@ -4,6 +4,7 @@
 #include "game/level/actors/SpawnEnemyPoint.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/bombs/Bomb.h"
+#include "game/weapons/guns/Bullet.h"
 #include "game/weapons/traps/Trap_ExplosionDamage.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
@@ -217,6 +218,34 @@ TEST(Gadgets, TheKitHealsTheShieldWearsOutTheHenLaysAndTheTailwindSpeedsUp)
     }
     const float plain = GadgetRun(EquipmentSlot::UNDEFINED_ID, 1).Car().MaxSpeedStat();
     EXPECT_NEAR(GadgetRun(6, 5).Car().MaxSpeedStat(), plain * 1.3f, 0.5f) << "30 % faster";
+}
+
+// A shell that bursts beside a rat: its splash hurts it when any kind of player's car fired it, the steamer too.
+TEST(Bullet, TheSplashOfAnyPlayersCarHurtsTheEnemies)
+{
+    for (const char* shooter : {"cars/beetle", "cars/dragon"}) {
+        LevelOnPlayground scene(Stage(true), "position: [0, 0.6, 20]\nSpawnEnemyPoint: {PointIndex: 1, SpawnPoint: .}");
+        Game::Instance().currentGameScene = Game::Scenes::Level;
+        std::vector<Ref<Car_Enemy>> rats;
+        scene.generator->onAddedEnemy.Add(nullptr, [&](Car_Enemy& rat) { rats.emplace_back(rat); });
+        scene.Open();
+        scene.engine.Run(1.5f);
+        ASSERT_FALSE(rats.empty());
+        Car_Enemy& rat = *rats.front();
+        const float health = rat.HP_CurrentPoints;
+        Object& car = Instantiate(Template(shooter), Vec3(30, 0.6f, -30));
+        car.SetActive(true);
+
+        Object& shell = scene.engine.Spawn("active: false\nBullet: {SpeedAcseleration: 0, LifeTime: 0.1, Dmg: 20, "
+                                           "Explosion_On: true, Dmg_RadiusCheck: 4, "
+                                           "Explosion_Radius: 4, Explosion_Force: 0}");
+        shell.SetPosition(rat.Position() + Vec3(2, 0, 0));
+        shell.Get<Bullet>()->BulletFromCar = car.Get<Car>();
+        shell.SetActive(true);
+        scene.engine.Run(0.3f);
+        EXPECT_LT(rat.HP_CurrentPoints, health) << shooter;
+        scene.generator->onAddedEnemy.RemoveAll(nullptr);
+    }
 }
 
 } // namespace
