@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Localisation.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/ScreenRouting.h"
@@ -21,9 +23,11 @@
 #include "game/map/planet/Map_ClickManager.h"
 #include "game/map/planet/Map_Planet.h"
 #include "game/map/settings/Map_UI_Settings.h"
+#include "game/map/settings/SettingsSections.h"
 #include "game/progress/EquipmentsSection.h"
 #include "game/progress/GameSection.h"
 #include "game/progress/LevelsSection.h"
+#include "game/progress/SettingsSection.h"
 #include "game/services/ads/Map_UI_ConcentForm.h"
 #include "game/shop/MapShop.h"
 #include "tests/game/GameFixture.h"
@@ -690,6 +694,59 @@ TEST_F(OnTheMap, TheBriefingDescribesTheCurrentStageAndStartsOncePerTwoSeconds)
     EXPECT_EQ(starts, 1);
     game.Run(2.2f);
     EXPECT_TRUE(Briefing()._btnStart->btn->interactable);
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST_F(OnTheMap, SettingsTakeEffectAtOnceAndAreStored)
+{
+    Map_UI_Settings& settings = *Map().UI->_settings;
+    settings.Show();
+    game.RunFrames(2);
+    Progress::Settings& stored = Progress::settings();
+
+    // The control schemes go round: right from the last is the first, left from the first the last.
+    Map_UI_Settings_Controlls& controls = *settings.Controlls;
+    stored.TypeControll = 2;
+    controls.Init();
+    controls.RightPress();
+    EXPECT_EQ(stored.TypeControll, 0);
+    controls.LeftPress();
+    EXPECT_EQ(stored.TypeControll, 2);
+
+    settings.Quality->Quality(0);
+    EXPECT_EQ(stored.LevelQuality, 0);
+    EXPECT_FLOAT_EQ(GraphicsSettings::Instance().renderScale, 0.55f);
+    const bool shadows = stored.ShadowOn;
+    settings.Quality->Shadow();
+    EXPECT_NE(stored.ShadowOn, shadows);
+
+    settings.SoundMusic->sliderMusicChange(0.3f);
+    EXPECT_FLOAT_EQ(stored.musicVolume, 0.3f);
+
+    const std::string before = Localisation::Instance().Language();
+    settings.Languages->RightPress();
+    EXPECT_NE(Localisation::Instance().Language(), before);
+
+    settings.Hide();
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+}
+
+TEST_F(OnTheMap, AResetKeepsTheDeviceAndThePlayerAndStartsAgain)
+{
+    Progress::Settings& stored = Progress::settings();
+    stored.idUser = "driver-7";
+    Progress::game().Currency = 999;
+    Map().UI->_settings->Show();
+    game.RunFrames(2);
+    Map().UI->_settings->ResetGame->Yes_Press();
+    ASSERT_TRUE(game.RunUntilScene("Splash"));
+    EXPECT_EQ(Progress::settings().idUser, "driver-7");
+    EXPECT_EQ(Progress::game().Currency, 0);
 }
 
 } // namespace
