@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Time.h"
@@ -6,6 +7,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/cinematics/BossCinematics.h"
+#include "game/level/objects/Cocoon.h"
 #include "game/level/missions/Cargo.h"
 #include "game/level/objects/DestructObject.h"
 #include "game/level/objects/MoveRightleftObj.h"
@@ -73,6 +75,55 @@ TEST(CameraController, TheTurboWidensTheViewInASecondAndNarrowsItBackInAnother)
         EXPECT_NEAR(lens.fieldOfView, fieldOfView, 1.5f) << after;
     }
     EXPECT_FLOAT_EQ(camera.CurrentTimeDuring(), 0);
+}
+
+/// A civil car's cocoon, left where no generator can bring in what it hatches.
+struct CocoonAlone {
+    StartedGame game;
+    Object& object = game.Spawn("extends: Cocoon");
+    Cocoon& cocoon = *object.Get<Cocoon>();
+
+    CocoonAlone() { cocoon.StartTransformToEnemy(Pool::Enemy::enemy_01_01); }
+    bool Shown(const char* part) const { return object.FindDescendant(part)->IsActiveSelf(); }
+    float BarFill() const { return object.FindDescendant("Bar/Frame/Fill")->LocalScale().x; }
+};
+
+TEST(Cocoon, GrowsFillsItsBarAndWithoutRoomForAnEnemyLeavesOnlyItsShell)
+{
+    CocoonAlone fixture;
+    const SphereCollider& body = *fixture.object.Get<SphereCollider>();
+    fixture.game.Run(0.6f);
+    EXPECT_FLOAT_EQ(fixture.object.FindDescendant("Art")->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(body.Radius(), 1);
+
+    fixture.game.Run(2.5f);
+    EXPECT_NEAR(fixture.BarFill(), 0.5f, 0.05f);
+    fixture.game.Run(2.6f);
+    EXPECT_FALSE(fixture.Shown("Art"));
+    EXPECT_FALSE(fixture.Shown("Bar"));
+    EXPECT_TRUE(fixture.Shown("Bottom"));
+    EXPECT_TRUE(fixture.Shown("Hatch"));
+    EXPECT_FALSE(body.IsEnabled());
+
+    const Ref<Object> object(&fixture.object);
+    fixture.game.Run(4.5f);
+    EXPECT_TRUE(object);
+    ASSERT_TRUE(fixture.game.RunUntil([&] { return !object; }, 2));
+}
+
+TEST(Cocoon, BrokenWhileItGrowsItBurstsOnceAndHatchesNothing)
+{
+    CocoonAlone fixture;
+    const Ref<Object> object(&fixture.object);
+    fixture.game.Run(0.3f);
+    fixture.cocoon.DestroyCocoon();
+    fixture.game.RunFrames(1);
+    EXPECT_FALSE(object->Get<Cocoon>());
+    EXPECT_FALSE(object->Get<SphereCollider>());
+    EXPECT_TRUE(object->FindDescendant("Scraps")->IsActiveSelf());
+
+    fixture.game.Run(6);
+    EXPECT_FALSE(object);
 }
 
 /// Cargo whose flights a test can start.
