@@ -751,3 +751,30 @@ TEST_F(OnTheMap, AResetKeepsTheDeviceAndThePlayerAndStartsAgain)
 
 } // namespace
 } // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+TEST_F(OnTheMap, EachFollowUsPagePaysOnceAndTheExitQuestionsNoOnlyCloses)
+{
+    UI_FollowUs& follow = *Map().UI->_settings->followUs;
+    Progress::Game& progress = Progress::game();
+    const int before = progress.Currency;
+    const int reward = GameConstants::Instance().reward_ForSubscribeYouTube;
+    follow.Show();
+    follow.OnSubsribe_YouTube();
+    follow.OnSubsribe_YouTube();
+    EXPECT_EQ(progress.Currency, before + reward);
+    EXPECT_TRUE(progress.isSubscribed_YouTube);
+    follow.Hide();
+
+    Map_UI_PanelExit& exit = *Map().UI->PanelExit;
+    exit.Show();
+    ASSERT_EQ(Game::CurrentState(), GameState::Exit);
+    exit.ExitNo_But->Click();
+    EXPECT_FALSE(exit.IsShowed());
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+}
+
+} // namespace
+} // namespace brumvex
