@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/hud/ArrowToTarget.h"
 #include "game/vehicles/CarParts.h"
 #include "game/vehicles/CarsData.h"
@@ -24,6 +25,8 @@ TEST(PlayerCars, EachDrivesTurnsAndCarriesItsParts)
         EXPECT_TRUE(car.TurboBite && car.TurboBite->JawTop_Transform && car.TurboBite->JawBot_Transform);
         EXPECT_TRUE(car.EatTrigger && car.Trails_V2 && car.WheelsArt && car.OnGroundTrigger && car.hpBar);
         EXPECT_TRUE(car.Scraps_Container && car.Scraps.size() >= 5);
+        // The health and its trail lie in one place: the health must be drawn over it.
+        EXPECT_GT(car.hpBar->HPbar->Get<SpriteRenderer>()->order, car.hpBar->HPbar_White->Get<SpriteRenderer>()->order);
         EXPECT_TRUE(car.BombGeneratePoint && car.BobmIco && car.BombCounter && car.Ram_Connector_L &&
                     car.Ram_Connector_R);
         ASSERT_TRUE(car.TopGunPlatform);
