@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HUD_Missions.h"
 #include "game/hud/missions/HUD_Mission_Item.h"
 #include "tests/game/GameFixture.h"
 
@@ -50,6 +51,17 @@ TEST(MissionItem, CompletesOnItsTargetAndThenStaysAsItWas)
     rubies.item.CounterCheng(5);
     EXPECT_EQ(rubies.TextOf("Info/Counter/Current"), "3");
     EXPECT_FLOAT_EQ(rubies.Fill(), 1);
+}
+
+TEST(MissionList, TheRunToTheFinishCountsDownInMinutesAndFromAnHourInHours)
+{
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    for (const auto [seconds, shown] :
+         {Case{65, "01:05"}, Case{9.7f, "00:09"}, Case{3600, "01:00:00"}, Case{3725.5f, "01:02:05"}})
+        EXPECT_EQ(HUD_Missions::FormatTimer(seconds), shown) << seconds;
 }
 
 } // namespace
