@@ -102,7 +102,7 @@ TEST(Bullet, InTheTestRoomWearsTheTargetBoxDownAndFliesOn)
     EXPECT_TRUE(bullet->IsUsing()) << "there it ends by its lifetime only";
 }
 
-TEST(Gun_RotatePlatform, TurnsToAnEnemyInReachAndFiresAtIt)
+TEST(Gun_RotatePlatform, TurnsToAnEnemyInReachAndFiresAtItFromAWarmPool)
 {
     TestEngine engine;
     GameStates::Instance().Add(GameState::Level);
@@ -121,7 +121,18 @@ TEST(Gun_RotatePlatform, TurnsToAnEnemyInReachAndFiresAtIt)
 
     engine.Run(4);
     EXPECT_NEAR(roof.EulerAngles().y, 90, 5) << "it faces the enemy to its right";
-    EXPECT_FALSE(World::FindAll<Bullet>(Inactive::Include).empty()) << "it has fired";
+    const size_t pooled = World::FindAll<Bullet>(Inactive::Include).size();
+    EXPECT_GT(pooled, 0U) << "it has fired";
+
+    // Once the pool is warm, a minute of firing makes no more bullets.
+    engine.Run(59);
+    bool firing = false;
+    for (int frame = 0; frame < 60 && !firing; ++frame) {
+        engine.RunFrames(1);
+        firing = !ShootingRange::InFlight().empty();
+    }
+    EXPECT_TRUE(firing);
+    EXPECT_EQ(World::FindAll<Bullet>(Inactive::Include).size(), pooled);
     Level_Controller::SetIsGamePlay(false);
 }
 
