@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 #include "game/level/CalcDistJob.h"
+#include "game/level/EnemyGenerator.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/vehicles/Car_Civil.h"
@@ -31,10 +32,11 @@ void CivilGenerator::AddCivilsOnLevel(const std::vector<Ref<Car_Civil>>& cars)
         if (generator)
             generator->CivilDeath(dead);
     };
-    const ActorSource actors = [] {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    const ActorSource actors = level && level->Enemy_Generator ? level->Enemy_Generator->CarActorSource() : [] {
         ActorList list;
-        if (const Ref<Level_Controller> level = Level_Controller::Instance())
-            for (const Ref<IActor>& actor : level->GetActors())
+        if (const Ref<Level_Controller> found = Level_Controller::Instance())
+            for (const Ref<IActor>& actor : found->GetActors())
                 if (actor)
                     list.push_back(actor.Get());
         return list;
@@ -43,8 +45,10 @@ void CivilGenerator::AddCivilsOnLevel(const std::vector<Ref<Car_Civil>>& cars)
         if (!car)
             continue;
         car->Init(onDeath, actors);
-        if (_cachedInstanceManager.TryAdd(car->Owner().Id(), car))
+        if (_cachedInstanceManager.TryAdd(car->Owner().Id(), car)) {
             _allCivils.push_back(car);
+            ++_registerVersion;
+        }
         onAddedCivil.Raise(*car);
     }
 }
@@ -52,6 +56,7 @@ void CivilGenerator::AddCivilsOnLevel(const std::vector<Ref<Car_Civil>>& cars)
 void CivilGenerator::CivilDeath(Car& car)
 {
     std::erase_if(_allCivils, [&](const Ref<Car_Civil>& civil) { return civil.Get() == &car; });
+    ++_registerVersion;
     if (const std::optional<int> index = _cachedInstanceManager.TryGetIndex(car.Owner().Id()))
         _cachedInstanceManager.RemoveAt(*index);
 
@@ -64,7 +69,8 @@ void CivilGenerator::CivilDeath(Car& car)
 
 const std::vector<Ref<Car_Civil>>& CivilGenerator::GetAllCivil()
 {
-    std::erase_if(_allCivils, [](const Ref<Car_Civil>& civil) { return !civil; });
+    if (std::erase_if(_allCivils, [](const Ref<Car_Civil>& civil) { return !civil; }) > 0)
+        ++_registerVersion;
     return _allCivils;
 }
 

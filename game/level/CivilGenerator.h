@@ -29,6 +29,8 @@ public:
     /// Without those that were destroyed. Copy it if the loop may kill one.
     const std::vector<Ref<Car_Civil>>& GetAllCivil();
     Ref<Car_Civil> TryGetCarCivilByInstanceID(int id) const { return _cachedInstanceManager.TryGetByInstanceId(id); }
+    /// Grows whenever the register changes.
+    int RegisterVersion() const { return _registerVersion; }
 
     // These act on every civil.
     void SetDecelerating(bool on, float deltaSpeed);
@@ -37,6 +39,7 @@ public:
 private:
     std::vector<Ref<Car_Civil>> _allCivils;
     CachedInstanceManager<Car_Civil> _cachedInstanceManager;
+    int _registerVersion = 0;
 };
 
 /// Switches off the civils that are far from the player's car, and on again when it comes near.

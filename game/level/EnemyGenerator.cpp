@@ -3,10 +3,12 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/Game.h"
 #include "game/core/config/EnemiesConfig.h"
 #include "game/core/toolkit/PoolV2.h"
+#include "game/level/CivilGenerator.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/LevelsConfig.h"
 #include "game/level/Missions_Level.h"
@@ -70,6 +72,8 @@ void EnemyGenerator::Init(Ref<Car_Player> player, std::function<void(Car&)> enem
     onInitedEnemies.Raise();
 
     const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (level)
+        _civils = level->Civil_Generator;
     if (!level || !level->LevelInfo)
         return;
     const LevelDesign& design = *level->LevelInfo;
@@ -90,14 +94,24 @@ void EnemyGenerator::Init(Ref<Car_Player> player, std::function<void(Car&)> enem
 
 ActorSource EnemyGenerator::CarActorSource() const
 {
-    return [source = _funcGetActors] {
-        ActorList actors;
+    return [generator = Ref<const EnemyGenerator>(*this), snapshot = _actorsSnapshot, source = _funcGetActors] {
         if (!source)
-            return actors;
-        for (const Ref<IActor>& actor : source())
-            if (actor)
-                actors.push_back(actor.Get());
-        return actors;
+            return ActorList();
+        const std::int64_t frame = Time::FrameCount();
+        const int enemies = generator ? generator->_registerVersion : -1;
+        const int civils = generator && generator->_civils ? generator->_civils->RegisterVersion() : -1;
+        // Nothing is destroyed before the frame ends, so the list holds until then, unless someone came or went.
+        if (!generator || snapshot->frame != frame || snapshot->enemiesVersion != enemies ||
+            snapshot->civilsVersion != civils) {
+            snapshot->actors.clear();
+            for (const Ref<IActor>& actor : source())
+                if (actor)
+                    snapshot->actors.push_back(actor.Get());
+            snapshot->frame = generator ? frame : -1;
+            snapshot->enemiesVersion = enemies;
+            snapshot->civilsVersion = civils;
+        }
+        return snapshot->actors;
     };
 }
 
@@ -106,6 +120,7 @@ void EnemyGenerator::ReScanEnemies()
     // The placed enemies are counted again below: counted twice, a stage that ends on kills would run short.
     _allEnemies.clear();
     _cachedInstanceManager.Clear();
+    ++_registerVersion;
     _spawnedEnemies = 0;
     std::vector<Ref<Car_Enemy>> placed = World::FindAll<Car_Enemy>();
     AddEnemiesToListAndInit(placed);
@@ -133,8 +148,10 @@ void EnemyGenerator::AddEnemy(Car_Enemy& enemy, bool isHaveGun)
     enemy.RunDrive();
     enemy.Init(onDeath, isHaveGun, actors);
 
-    if (_cachedInstanceManager.TryAdd(enemy.Owner().Id(), car))
+    if (_cachedInstanceManager.TryAdd(enemy.Owner().Id(), car)) {
         _allEnemies.push_back(car);
+        ++_registerVersion;
+    }
     ++_spawnedEnemies;
     onAddedEnemy.Raise(enemy);
 }
@@ -156,6 +173,7 @@ void EnemyGenerator::EnemyDeath(Car& car)
     if (const std::optional<int> index = _cachedInstanceManager.TryGetIndex(car.Owner().Id()))
         _cachedInstanceManager.RemoveAt(*index);
     std::erase_if(_allEnemies, [&](const Ref<Car_Enemy>& enemy) { return !enemy || enemy.Get() == &car; });
+    ++_registerVersion;
 
     if (car.CurrentActorType() != ActorType::Minion)
         if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Missions)
@@ -343,7 +361,8 @@ void EnemyGenerator::SetEndSpawnAllSpawnPoints()
 
 const std::vector<Ref<Car_Enemy>>& EnemyGenerator::GetAllEnemies()
 {
-    std::erase_if(_allEnemies, [](const Ref<Car_Enemy>& enemy) { return !enemy; });
+    if (std::erase_if(_allEnemies, [](const Ref<Car_Enemy>& enemy) { return !enemy; }) > 0)
+        ++_registerVersion;
     return _allEnemies;
 }
 

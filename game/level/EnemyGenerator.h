@@ -10,6 +10,7 @@ namespace brumvex {
 class Car;
 class Car_Enemy;
 class Car_Player;
+class CivilGenerator;
 class IActor;
 class SpawnEnemyPoint;
 struct WaveDesign;
@@ -62,6 +63,9 @@ public:
     Ref<Car_Enemy> GetBoss() const { return _car_EnemyBoss; }
     Ref<Car_Enemy> GetEnemyWithCardKey();
     Ref<Car_Enemy> TryGetCarEnemyByInstanceID(int id) const { return _cachedInstanceManager.TryGetByInstanceId(id); }
+    /// The level's actors as the cars take them: listed once a frame, and again whenever an enemy or a civil comes or
+    /// goes, since every jaw asks for them at every step that it touches something.
+    ActorSource CarActorSource() const;
 
     // These act on every enemy.
     void SetDecelerating(bool on, float deltaSpeed);
@@ -69,9 +73,15 @@ public:
     void OffAllEnemy();
 
 private:
+    /// The level's actors, as last listed.
+    struct ActorsSnapshot {
+        std::int64_t frame = -1;
+        int enemiesVersion = -1;
+        int civilsVersion = -1;
+        ActorList actors;
+    };
+
     Sequence RunWaves();
-    /// The level's actors as the cars take them.
-    ActorSource CarActorSource() const;
     int MaxEnemyOnLevel() const;
     bool IsSpawningOver() const { return StopALLgeneration || !GetIsCanGenerate(); }
     void SpawnBoss();
@@ -81,6 +91,9 @@ private:
     std::function<std::vector<Ref<IActor>>()> _funcGetActors;
     std::vector<Ref<Car_Enemy>> _allEnemies;
     CachedInstanceManager<Car_Enemy> _cachedInstanceManager;
+    int _registerVersion = 0; ///< Grows whenever the register changes
+    Ref<CivilGenerator> _civils;
+    std::shared_ptr<ActorsSnapshot> _actorsSnapshot = std::make_shared<ActorsSnapshot>();
     Ref<Car_Enemy> _car_EnemyBoss;
     std::vector<Ref<SpawnEnemyPoint>> _gnrPoints;
     int _wavesCounter = 0;

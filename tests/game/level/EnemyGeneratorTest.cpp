@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 #include "game/level/actors/SpawnEnemyPoint.h"
+#include "game/vehicles/Car_Civil.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
@@ -85,6 +86,30 @@ TEST(EnemyGenerator, HoldsTheWaveCountdownInThePause)
     Game::SetIsPause(false);
     scene.engine.Run(2.5f);
     EXPECT_EQ(scene.generator->GetEnemyCount(), 1);
+}
+
+TEST(EnemyGenerator, TheCarsListOfActorsFollowsEveryArrivalAndDeathAtOnce)
+{
+    // The list is kept through a frame; whoever comes or dies in it must still show at once.
+    LevelOnPlayground scene(KillsStage(20, "{SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}"),
+                            "children:\n  Civil: {extends: civils/duckling, position: [3, 0.6, 3]}");
+    scene.Open();
+    const ActorSource actors = scene.generator->CarActorSource();
+    const auto lists = [&](const IActor& actor) { return std::ranges::count(actors(), &actor) == 1; };
+    ASSERT_EQ(scene.civils->GetAllCivils().size(), 1u);
+    Car_Civil& civil = *scene.civils->GetAllCivils()[0];
+    EXPECT_TRUE(lists(scene.Player()));
+    EXPECT_TRUE(lists(civil));
+
+    const Ref<Car_Enemy> rat =
+        scene.generator->CreateEnemyByType(Pool::Enemy::enemy_01_01, Vec3(0, 0.6f, 12), kNoRotation);
+    ASSERT_TRUE(rat);
+    EXPECT_TRUE(lists(*rat)) << "the newcomer";
+    rat->GetDmgByType({}, DamageType::Bomb, 1000, {});
+    EXPECT_FALSE(lists(*rat)) << "the dead enemy";
+    civil.GetDmgByType({}, DamageType::Bomb, 1000, {});
+    EXPECT_FALSE(lists(civil)) << "the dead civil";
+    EXPECT_TRUE(lists(scene.Player()));
 }
 
 TEST(EnemyGenerator, ABossWithoutSpawnPointsWaitsAtTheGenerator)
