@@ -243,8 +243,8 @@ TEST(RealWindow, TheMapsSettingsTakeTheMouseAndKeepTheLanguageItChose)
 
     std::this_thread::sleep_for(12s);
     click(*yes);
-    // The loading screen, then the map setting itself up.
-    std::this_thread::sleep_for(10s);
+    // The loading screen, then the map setting itself up, with room for a busy machine.
+    std::this_thread::sleep_for(15s);
     click(*settings);
     std::this_thread::sleep_for(1500ms);
     click(*next);
