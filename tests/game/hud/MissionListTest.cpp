@@ -53,6 +53,24 @@ TEST(MissionItem, CompletesOnItsTargetAndThenStaysAsItWas)
     EXPECT_FLOAT_EQ(rubies.Fill(), 1);
 }
 
+TEST(MissionItem, TurnsGreenOnceDone)
+{
+    MissionItem rubies;
+    rubies.item.Init(MissionType::Ruby, 2, false, false);
+    const Image& bar = *rubies.object.FindDescendant("Info/Bar/Fill")->Get<Image>();
+    const Text& count = *rubies.object.FindDescendant("Info/Counter/Current")->Get<Text>();
+    const Color before = bar.color;
+    rubies.item.CounterCheng(1);
+    rubies.game.Run(0.5f);
+    EXPECT_EQ(bar.color, before);
+
+    rubies.item.CounterCheng(2);
+    rubies.game.Run(0.5f);
+    EXPECT_NE(bar.color, before);
+    EXPECT_EQ(bar.color, count.color);
+    EXPECT_GT(bar.color.g, bar.color.r);
+}
+
 TEST(MissionList, TheRunToTheFinishCountsDownInMinutesAndFromAnHourInHours)
 {
     struct Case {
