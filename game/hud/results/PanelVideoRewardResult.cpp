@@ -93,7 +93,8 @@ void PanelVideoRewardResult::OnClickTakeByWatchWideo()
 
 void PanelVideoRewardResult::OnWatchedVideo(bool isCompleatVideo)
 {
-    if (!isCompleatVideo)
+    // A second answer to one offer, or one after the bonus was taken, earns nothing.
+    if (!isCompleatVideo || _taken)
         return;
     int& sinceInterstitial = Game::Instance().CountWatchVideo;
     if (sinceInterstitial > 0)

@@ -258,8 +258,10 @@ TEST(ResultBonusPanel, OffersAVipTheBonusWithoutAVideo)
             panel.OnClickTakeByVIP();
             panel.OnClickTakeByVIP();
         } else {
+            Game::Instance().CountWatchVideo = 2;
             panel.OnWatchedVideo(true);
             panel.OnWatchedVideo(true);
+            EXPECT_EQ(Game::Instance().CountWatchVideo, 1);
         }
         EXPECT_EQ(taken, 1) << vip;
         EXPECT_FALSE(object.FindDescendant("Take")->IsActiveSelf());
