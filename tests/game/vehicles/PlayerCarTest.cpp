@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sound/Sound.h"
 #include "game/garage/PlayerModel.h"
+#include "game/progress/GameSection.h"
+#include "game/rewards/WeeklyMissions_Manager.h"
 #include "game/vehicles/CarParts.h"
 #include "game/vehicles/parts/Car_OnCar_Effect.h"
 #include "game/weapons/bombs/Bomb.h"
@@ -389,6 +391,48 @@ TEST(TurboJaws, TheBlastHurtsTheMoreTheLongerTheyWereOpenAndTheNearerTheCar)
     scene.engine.RunFrames(2);
     jaws.BiteEnemy();
     EXPECT_TRUE(jaws.BiteEffect->IsActiveSelf());
+}
+
+} // namespace
+} // namespace brumvex
+
+namespace brumvex {
+namespace {
+
+float BoostersCollected()
+{
+    for (const Progress::Game::Stat& stat : Progress::game().Statistics) {
+        if (stat.Type == WeeklyMissions_Manager::Type::BoostersCollect)
+            return stat.Value;
+    }
+    return 0;
+}
+
+TEST(PlayerPickups, HealthStopsAtFullAndEveryBoosterCounts)
+{
+    PlaygroundCar scene;
+    Car_Player& car = *scene.car;
+    const float full = car.HP_StartPoints;
+    const float before = BoostersCollected();
+
+    // At full health the pickup still counts.
+    car.CollectObject(CollectibleType::HP, 20);
+    EXPECT_EQ(car.HP_CurrentPoints, full);
+    car.TakeDamage({}, DamageType::Bullet, 30);
+    car.CollectObject(CollectibleType::HP, 50);
+    EXPECT_EQ(car.HP_CurrentPoints, full);
+    // A bomb without a bomb fitted is not kept, but counts all the same.
+    car.CollectObject(CollectibleType::Bomb, 2);
+    car.CollectObject(CollectibleType::Turbo, 10);
+    EXPECT_EQ(BoostersCollected() - before, 4);
+
+    std::vector<float> medkits;
+    car.OnAddMedkitHp.Add(nullptr, [&](float points) { medkits.push_back(points); });
+    car.TakeDamage({}, DamageType::Bullet, 10);
+    car.AddMedkitHp(25);
+    EXPECT_EQ(car.HP_CurrentPoints, full);
+    EXPECT_EQ(medkits, std::vector<float>{25});
+    EXPECT_EQ(car.hpBar->HPbar->LocalScale().x, 1) << "shown at once";
 }
 
 } // namespace
