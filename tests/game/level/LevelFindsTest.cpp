@@ -190,6 +190,40 @@ TEST(SecretPlace, IsFoundOnceAndItsBurstGoesAfterTenSeconds)
     EXPECT_FALSE(open.place->FindDescendant("Found"));
 }
 
+TEST(GiftBoxSpot, ShowsTheWaitingKindAndIsTakenOnce)
+{
+    struct Case {
+        GiftBox_Type kind;
+        bool golden, silver, animated;
+    };
+    for (const auto [kind, golden, silver, animated] :
+         {Case{GiftBox_Type::Golden, true, false, true}, Case{GiftBox_Type::Silver, false, true, true},
+          Case{GiftBox_Type::Cards, false, true, false}}) {
+        StartedGame game;
+        Object& spot = game.Spawn("extends: finds/gift-box");
+        Collider& car = *game.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
+        BoxOnLevel_Giftboxes& box = *spot.Get<BoxOnLevel_Giftboxes>();
+        const Ref<Object> holder = spot.FindDescendant("Boxes");
+        box.Init(kind);
+        EXPECT_EQ(holder->FindDescendant("Golden")->IsActiveSelf(), golden) << EnumName(kind);
+        EXPECT_EQ(holder->FindDescendant("Silver")->IsActiveSelf(), silver) << EnumName(kind);
+
+        box.OnTriggerEnter(car);
+        box.OnTriggerEnter(car);
+        EXPECT_EQ(spot.Layer(), Layers::kIntangible);
+        EXPECT_FALSE(holder->FindDescendant("Golden")->IsActiveSelf());
+        // A kind without a pick-up of its own keeps its look until the spot goes.
+        EXPECT_EQ(holder->FindDescendant("Silver")->IsActiveSelf(), !animated) << EnumName(kind);
+        // The pick-up plays where the box stood, also after the spot has gone.
+        EXPECT_EQ(!holder->Parent(), animated) << EnumName(kind);
+        EXPECT_EQ(holder->Get<Animator>()->GetBool("is_PICKUP"), animated) << EnumName(kind);
+
+        game.Run(3.6f);
+        EXPECT_FALSE(spot.IsActiveSelf());
+        EXPECT_EQ(holder->IsActive(), animated);
+    }
+}
+
 TEST(PickupPads, ARingPadRechargesOnceAndShowsItsPickupAgain)
 {
     StartedGame game;
