@@ -5,6 +5,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
@@ -43,6 +45,8 @@ namespace {
 constexpr float kStarFillDelay = 0.5f;
 constexpr float kCompleteStageDelay = 0.25f;
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+/// How far past the horizon a button still counts as seen, for its stars and the car stand higher than it.
+constexpr float kBeyondHorizon = 0.08f;
 
 Vec3 DirectionOf(Vec2 latLon)
 {
@@ -427,6 +431,36 @@ void Map_Planet::Build()
         made.SetName(fmt::format("UFO_{}", sitting.ID));
         UFOBlocksOnMap.push_back(
             {sitting.ID, Ref<Object>(&made), made.GetInChildren<brumvex::Animator>(Inactive::Include)});
+    }
+}
+
+void Map_Planet::OnLateFrame()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Vec3 centre = Owner().Position();
+    const Vec3 toCamera = camera->Position() - centre;
+    const float distance = Length(toCamera);
+    if (distance <= radius)
+        return;
+    // Past the horizon, seen from the camera, a button is hidden by the planet.
+    const float horizon = radius / distance - kBeyondHorizon;
+    _levelsDrawn.resize(Levels.size(), -1);
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        const Ref<Map_Level_Item>& level = Levels[i];
+        if (!level)
+            continue;
+        const bool seen = Dot(Normalized(level->Owner().Position() - centre), toCamera / distance) > horizon;
+        const auto drawn = static_cast<signed char>(seen);
+        if (_levelsDrawn[i] == drawn)
+            continue;
+        _levelsDrawn[i] = drawn;
+        // The car goes from button to button, and is never hidden with one.
+        for (const Ref<Drawable>& drawable : level->Owner().GetAllInChildren<Drawable>(Inactive::Include)) {
+            if (!drawable->Owner().GetInParent<Map_CarOnMap>())
+                drawable->SetEnabled(seen);
+        }
     }
 }
 

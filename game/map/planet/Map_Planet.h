@@ -231,11 +231,14 @@ public:
 
 private:
     void OnCreate() override;
+    /// Draws only the buttons on the side of the planet that the camera sees.
+    void OnLateFrame() override;
     /// Builds the generated buttons, roads, blocks and UFOs once.
     void Build();
     void ShowUFOs();
 
     LevelsConfig::PackAndLevel _currentSelectedPackAndLevel;
+    std::vector<signed char> _levelsDrawn; ///< For each button: 1 drawn, 0 not, -1 not yet decided
     int _UFOLevelBlockShowAnimID = -1;
     bool _built = false;
     bool _ufosShown = false;
