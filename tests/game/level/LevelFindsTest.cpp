@@ -2,7 +2,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/core/Layers.h"
+#include "engine/scene/World.h"
+#include "game/core/Game.h"
+#include "game/core/startup/Startup.h"
 #include "game/level/DoubleKill_Controller.h"
+#include "game/level/Level_Controller.h"
+#include "game/level/Missions_Level.h"
+#include "game/level/objects/StageObjects.h"
 #include "game/level/missions/CheckPoints.h"
 #include "game/level/pickups/Finds.h"
 #include "game/level/pickups/Pads.h"
@@ -10,6 +16,7 @@
 #include "game/progress/LevelsSection.h"
 #include "game/progress/Progress.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +263,56 @@ TEST(PickupPads, ASegmentPadWithoutSegmentsShowsItsPickupAtOnce)
     pad.Get<CollectibleObject_PlaceVer2>()->BonusCollected();
     game.RunFrames(1);
     EXPECT_TRUE(pad.FindDescendant("Bonus")->IsActiveSelf());
+}
+
+/// The yard town with its secret place, played from the map.
+struct YardTown {
+    TestEngine engine;
+
+    YardTown(bool secretFoundBefore, bool boxWaitsHere)
+    {
+        Startup::RunAtOnce();
+        Progress::Levels& levels = Progress::levels();
+        levels.LastLoad_Pack = 1;
+        levels.LastLoad_Level = 3;
+        levels.GetCurrentLevel()->Locked = false;
+        levels.GetCurrentLevel()->IsSecretComplete = secretFoundBefore;
+        levels.BoxOnLevel_Active = boxWaitsHere;
+        levels.BoxOnLevel_Pack = 1;
+        levels.BoxOnLevel_Level = 3;
+        levels.BoxOnLevel_Type = GiftBox_Type::Silver;
+        Game::LoadLevel(1, 3);
+        EXPECT_TRUE(engine.RunUntil([] { return Level_Controller::Instance() && Level_Controller::IsGamePlay(); }));
+    }
+};
+
+TEST(LevelFinds, AFoundSecretPlaceIsSealedWhenTheLevelIsPlayedAgain)
+{
+    for (const bool foundBefore : {false, true}) {
+        YardTown town(foundBefore, false);
+        const Ref<SecretPlace_Controller> place = World::Find<SecretPlace_Controller>();
+        ASSERT_TRUE(place);
+        for (const Ref<Object>& lock : place->EnterLocks_Obj)
+            EXPECT_EQ(lock->Layer(), foundBefore ? Layers::kWall : Layers::kPassable) << foundBefore;
+        EXPECT_EQ(place->Content_Obj->IsActiveSelf(), !foundBefore);
+    }
+}
+
+TEST(LevelFinds, ALevelThatHoldsTheMapsGiftBoxIsABoxHunt)
+{
+    YardTown town(false, true);
+    EXPECT_EQ(World::FindAll<BoxOnLevel_Giftboxes>().size(), 1u);
+    // No stage of its own is played: every stage's group is gone.
+    const Ref<Level_ActivateForStage> stages = World::Find<Level_ActivateForStage>();
+    ASSERT_TRUE(stages);
+    EXPECT_FALSE(stages->Stages.empty());
+    EXPECT_TRUE(std::ranges::none_of(stages->Stages, [](const Ref<Object>& group) { return bool(group); }));
+    const Ref<Missions_Level> missions = Level_Controller::Instance()->Missions;
+    ASSERT_TRUE(missions->GetMission(MissionType::FindBox_onLevel));
+
+    Collider& car = *town.engine.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
+    World::Find<BoxOnLevel_Giftboxes>()->OnTriggerEnter(car);
+    EXPECT_TRUE(Level_Controller::Instance()->Loot.BoxOnLevel_Collect);
 }
 
 } // namespace
