@@ -248,5 +248,36 @@ TEST(Bullet, TheSplashOfAnyPlayersCarHurtsTheEnemies)
     }
 }
 
+// A shot along a rat's side, with and without a wall on the way: the wall takes it, and the rat only without one.
+TEST(Bullet, StrikesTheNearestThingOnItsPathFirst)
+{
+    for (const bool walled : {true, false}) {
+        LevelOnPlayground scene(Stage(true), "position: [0, 0.6, 20]\nSpawnEnemyPoint: {PointIndex: 1, SpawnPoint: .}");
+        Game::Instance().currentGameScene = Game::Scenes::Level;
+        std::vector<Ref<Car_Enemy>> rats;
+        scene.generator->onAddedEnemy.Add(nullptr, [&](Car_Enemy& rat) { rats.emplace_back(rat); });
+        scene.Open();
+        scene.engine.Run(1.5f);
+        ASSERT_FALSE(rats.empty());
+        Car_Enemy& rat = *rats.front();
+        const float health = rat.HP_CurrentPoints;
+        if (walled) {
+            Object& wall = scene.engine.Spawn("layer: 11\nBoxCollider: {size: [0.4, 4, 4]}");
+            wall.SetPosition(rat.Position() + Vec3(-4, 0, 0));
+        }
+
+        // From beside the rat, past the wall and through the rat within one step.
+        Object& shot = scene.engine.Spawn("active: false\nBullet: {SpeedAcseleration: 16, LifeTime: 1, Dmg: 20}");
+        shot.SetPose(rat.Position() + Vec3(-8, 0, 0), Euler(0, 90, 0));
+        int ends = 0;
+        shot.Get<Bullet>()->onDeactive.Add(nullptr, [&](Bullet&) { ++ends; });
+        shot.SetActive(true);
+        scene.engine.RunFrames(3);
+        EXPECT_EQ(ends, 1) << walled;
+        EXPECT_EQ(rat.HP_CurrentPoints < health, !walled) << walled;
+        scene.generator->onAddedEnemy.RemoveAll(nullptr);
+    }
+}
+
 } // namespace
 } // namespace brumvex
