@@ -22,9 +22,9 @@ struct LevelDrive {
     Driver driver;
 };
 
-TEST(LevelPlay, TheBotWinsEveryStageOfTheFirstFiveLevels)
+TEST(LevelPlay, TheBotWinsEveryStageOfEveryBuiltLevel)
 {
-    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5"}) {
+    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6"}) {
         for (const int stage : {0, 1, 2}) {
             LevelDrive run;
             const DriverReport report = run.Play(level, stage, "bot 200");
