@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/BarSystem.h"
 #include "game/hud/HUD_PickingBoosters.h"
+#include "game/hud/HUD_Shauts.h"
 #include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,24 @@ TEST(PickUpPopUps, SayBombsForAnyOtherNumberAndNothingOnceStopped)
     fixture.popUps.AddPickingCollectibleToShowList(CollectibleType::Turbo, 25);
     fixture.game.Run(0.5f);
     EXPECT_FALSE(fixture.Shown("Boosters/Turbo"));
+}
+
+TEST(KillShouts, SayTwoThreeOrManiacWithTheirSound)
+{
+    struct Case {
+        int kills;
+        const char* shout;
+    };
+    for (const auto [kills, shout] : {Case{2, "X2"}, Case{3, "X3"}, Case{4, "Maniac"}, Case{9, "Maniac"}}) {
+        StartedGame game;
+        Object& shouts = game.Spawn("extends: hud/shouts/shouts");
+        HUD_Shauts& callouts = *shouts.Get<HUD_Shauts>();
+        callouts.DoubleKill(2);
+        callouts.DoubleKill(kills);
+        for (const char* each : {"X2", "X3", "Maniac", "Savage", "Rampage"})
+            EXPECT_EQ(shouts.FindDescendant(fmt::format("Combo/{}", each))->IsActiveSelf(), std::string_view(each) == shout)
+                << kills << " " << each;
+    }
 }
 
 TEST(WorldBar, DrawsItsShareClampedAndKeepsItsAngleWhileTheCarTurns)
