@@ -15,7 +15,7 @@ public:
 
     FIELDS(SpawnEnemyPoint, PointIndex, StartSpawn_Animator, SpawnPoint)
 
-    /// Places an inactive car. The first one waits until the gate is open; a later one lets both out at once.
+    /// Places an inactive car, which waits until the gate is open. A newcomer lets the one waiting before it out.
     void StartSpawn(Object& car);
     void EndSpawn();
 

@@ -112,6 +112,42 @@ TEST(EnemyGenerator, TheCarsListOfActorsFollowsEveryArrivalAndDeathAtOnce)
     EXPECT_TRUE(lists(scene.Player()));
 }
 
+TEST(SpawnEnemyPoint, AClosedGateHoldsItsCarsUntilItIsOpenAndLetsOneOutForEachNewcomer)
+{
+    TestEngine engine;
+    SpawnEnemyPoint& point =
+        *engine.Spawn("position: [0, 0.6, 20]\nSpawnEnemyPoint: {SpawnPoint: .}").Get<SpawnEnemyPoint>();
+    const auto car = [] {
+        Object& made = Object::Create("car");
+        made.SetActive(false);
+        return Ref<Object>(made);
+    };
+    const Ref<Object> first = car();
+    const Ref<Object> second = car();
+    point.StartSpawn(*first);
+    EXPECT_EQ(first->Position(), Vec3(0, 0.6f, 20));
+    engine.Run(1);
+    EXPECT_FALSE(first->IsActive()) << "the gate is still opening";
+    point.StartSpawn(*second);
+    EXPECT_TRUE(first->IsActive()) << "the newcomer makes room";
+    EXPECT_FALSE(second->IsActive());
+    engine.Run(0.6f);
+    EXPECT_TRUE(second->IsActive()) << "the gate is open";
+
+    // Open, a car goes out at once; closed again, the gate holds the next for the whole opening.
+    const Ref<Object> third = car();
+    point.StartSpawn(*third);
+    EXPECT_TRUE(third->IsActive());
+    point.EndSpawn();
+    engine.Run(0.5f);
+    const Ref<Object> fourth = car();
+    point.StartSpawn(*fourth);
+    engine.Run(1.4f);
+    EXPECT_FALSE(fourth->IsActive());
+    engine.Run(0.2f);
+    EXPECT_TRUE(fourth->IsActive());
+}
+
 TEST(EnemyGenerator, ABossWithoutSpawnPointsWaitsAtTheGenerator)
 {
     LevelOnPlayground scene(R"(Level: 2
