@@ -75,5 +75,44 @@ TEST(Car_Bomber, GoesOffOnlyWhenTheCarLetsItAndItHasReloaded)
     EXPECT_EQ(blasts(), 2U);
 }
 
+// A car that is shocked, reviving or dead switches its rams off; one that was reloading then stays off when the reload
+// ends, until the car lets it act again.
+TEST(AbstractRam, AReloadEndingWhileTheCarForbidsItLeavesTheRamOff)
+{
+    struct Case {
+        int id;
+        float reload; ///< Seconds until it could strike again
+    };
+    for (const auto [id, reload] : {Case{6, 3}, Case{2, 2.1f}, Case{5, 3}}) { // the bomber, the pusher, the shocker
+        PlaygroundCar scene;
+        Game::Instance().currentGameScene = Game::Scenes::Garage; // the test room's targets are the enemies nearby
+        EquipmentSlot slot(0, EquipmentType::Ram);
+        slot.EquipmentData = {EquipmentType::Ram, id, 1};
+        scene.car->ReInitRams({&slot});
+        // Out of reach of the rams' own volumes, so that only the contacts below count.
+        const Ref<Car_Player> enemy = scene.Add("extends: cars/beetle\nlayer: 9\ntag: Enemy", {12, 0.6f, -6});
+        scene.engine.RunFrames(2);
+        AbstractRam& ram = *World::FindAll<AbstractRam>().front();
+        Collider& target = *enemy->Owner().Get<Collider>();
+        const float full = enemy->HP_CurrentPoints;
+        const auto blasts = [] { return World::FindAll<Explotion>(Inactive::Include).size(); };
+        const auto strikes = [&] {
+            enemy->HP_CurrentPoints = full;
+            const size_t before = blasts();
+            ram.OnTriggerEnter(target);
+            ram.OnTriggerStay(target);
+            scene.engine.Run(0.2f);
+            return blasts() > before || enemy->HP_CurrentPoints < full;
+        };
+
+        ASSERT_TRUE(strikes()) << id;
+        ram.Activate(false);
+        scene.engine.Run(reload + 0.5f);
+        EXPECT_FALSE(strikes()) << id << " acted on a car that forbids it";
+        ram.Activate(true);
+        EXPECT_TRUE(strikes()) << id;
+    }
+}
+
 } // namespace
 } // namespace brumvex
