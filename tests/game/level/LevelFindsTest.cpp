@@ -9,7 +9,9 @@
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/level/objects/StageObjects.h"
+#include "game/level/missions/CardKey.h"
 #include "game/level/missions/CheckPoints.h"
+#include "game/level/missions/Heliport.h"
 #include "game/level/pickups/Finds.h"
 #include "game/level/pickups/Pads.h"
 #include "game/level/pickups/ResourcesCollectibles_Controller.h"
@@ -269,7 +271,7 @@ TEST(PickupPads, ASegmentPadWithoutSegmentsShowsItsPickupAtOnce)
 struct YardTown {
     TestEngine engine;
 
-    YardTown(bool secretFoundBefore, bool boxWaitsHere)
+    YardTown(bool secretFoundBefore, bool boxWaitsHere, int stage = 0)
     {
         Startup::RunAtOnce();
         Progress::Levels& levels = Progress::levels();
@@ -277,6 +279,7 @@ struct YardTown {
         levels.LastLoad_Level = 3;
         levels.GetCurrentLevel()->Locked = false;
         levels.GetCurrentLevel()->IsSecretComplete = secretFoundBefore;
+        levels.GetCurrentLevel()->StageCurrent = stage;
         levels.BoxOnLevel_Active = boxWaitsHere;
         levels.BoxOnLevel_Pack = 1;
         levels.BoxOnLevel_Level = 3;
@@ -313,6 +316,31 @@ TEST(LevelFinds, ALevelThatHoldsTheMapsGiftBoxIsABoxHunt)
     Collider& car = *town.engine.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
     World::Find<BoxOnLevel_Giftboxes>()->OnTriggerEnter(car);
     EXPECT_TRUE(Level_Controller::Instance()->Loot.BoxOnLevel_Collect);
+}
+
+TEST(LevelFinds, TheFloorButtonCallsTheHelicopterDownAndCountsOnce)
+{
+    YardTown town(false, false, 1);
+    const Ref<ButtonForMissionGoToFinishAfterButton> button = World::Find<ButtonForMissionGoToFinishAfterButton>();
+    const Ref<CopterForFinish> copter = World::Find<CopterForFinish>();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(copter);
+    // This stage has no key to find, so its control panel is gone.
+    town.engine.RunFrames(2);
+    EXPECT_FALSE(World::Find<FinishHeliportControlPanel>(Inactive::Include));
+
+    Collider& car = *town.engine.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
+    button->OnTriggerEnter(car);
+    town.engine.Run(1);
+    button->OnTriggerEnter(car);
+    const Missions_Level::Mission* pressed = Level_Controller::Instance()->Missions->GetMission(MissionType::ButtonToFinish);
+    ASSERT_TRUE(pressed);
+    EXPECT_FLOAT_EQ(pressed->Counter, 1);
+    // The second press calls it again, and its flight waits its 1.5 s anew.
+    town.engine.Run(1);
+    EXPECT_EQ(copter->State(), CopterForFinish::CopterState::None);
+    town.engine.Run(0.6f);
+    EXPECT_EQ(copter->State(), CopterForFinish::CopterState::FlyToTargetPos);
 }
 
 } // namespace
