@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/Car_Enemy.h"
+#include "game/vehicles/drive/AbstractDrive.h"
 #include "game/vehicles/enemies/AlienTurret.h"
 #include "game/vehicles/enemies/WeaponCars.h"
 #include "tests/game/level/LevelOnPlayground.h"
@@ -90,6 +91,61 @@ TEST(Enemies, EveryKindReturnsToItsPoolWhenSwitchedOff)
         first->Owner().SetActive(false);
         EXPECT_FALSE(first->IsUsing()) << EnumName(kind);
         EXPECT_EQ(PoolV2::Instance().Enemies.Get(kind), first) << EnumName(kind);
+    }
+}
+
+TEST(Enemies, ALifeFromThePoolStartsWholeAndUnslowed)
+{
+    LevelOnPlayground scene(kQuietLevel);
+    scene.Open();
+    const Ref<Car_Enemy> rat = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01);
+    const float templateHp = rat->HP_StartPoints;
+    rat->Owner().SetPose({20, 0.6f, 20}, Quat());
+    rat->Owner().SetActive(true);
+    scene.generator->AddEnemy(*rat, false);
+    scene.engine.RunFrames(2);
+
+    // Slowed by a turbo bite and eaten in this life,
+    rat->DoDeceleration(0.5f);
+    rat->GetDmgByType({}, DamageType::Eat, templateHp * 2, {});
+    ASSERT_TRUE(rat->IsDeath());
+    scene.engine.Run(rat->DeathDelay_Sec + 0.2f);
+    ASSERT_FALSE(rat->Owner().IsActive());
+
+    // it comes back from the pool whole and at its own pace.
+    const Ref<Car_Enemy> again = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01);
+    ASSERT_EQ(again, rat);
+    again->Owner().SetActive(true);
+    scene.generator->AddEnemy(*again, false);
+    EXPECT_FALSE(again->IsDeath());
+    EXPECT_EQ(again->HP_CurrentPoints, templateHp);
+    EXPECT_FALSE(again->IsDecelerating());
+}
+
+/// A controller that only reports a distance.
+struct DistanceOnly : DriveDontDoAnyThink {
+    explicit DistanceOnly(float distance) { DistToTarget = distance; }
+};
+
+TEST(Enemies, EaseOffOnlyWhenNearerThanTheirLimitToTheTarget)
+{
+    LevelOnPlayground scene(kQuietLevel);
+    scene.Open();
+    const Ref<Car_Enemy> rat = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01);
+    rat->Owner().SetPose({20, 0.6f, 20}, Quat());
+    rat->Owner().SetActive(true);
+    scene.generator->AddEnemy(*rat, false);
+    scene.engine.RunFrames(2);
+    const float normal = rat->SpeedAcseleration;
+
+    struct Case {
+        float distance;
+        float share; ///< Of its normal acceleration
+    };
+    for (auto [distance, share] : {Case{2, 0.3f}, Case{2.7f, 1}, Case{-1, 1}, Case{2, 0.3f}, Case{-1, 0.3f}}) {
+        rat->SetDriveController(std::make_unique<DistanceOnly>(distance));
+        scene.engine.Run(0.1f);
+        EXPECT_FLOAT_EQ(rat->SpeedAcseleration, normal * share) << distance << " keeps what it had when unmeasured";
     }
 }
 
