@@ -6,6 +6,9 @@
 #include "game/core/Game.h"
 #include "game/core/startup/Startup.h"
 #include "game/level/DoubleKill_Controller.h"
+#include "game/level/EnemyGenerator.h"
+#include "game/level/objects/DeadTrigger.h"
+#include "game/vehicles/Car_Enemy.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/level/objects/StageObjects.h"
@@ -341,6 +344,21 @@ TEST(LevelFinds, TheFloorButtonCallsTheHelicopterDownAndCountsOnce)
     EXPECT_EQ(copter->State(), CopterForFinish::CopterState::None);
     town.engine.Run(0.6f);
     EXPECT_EQ(copter->State(), CopterForFinish::CopterState::FlyToTargetPos);
+}
+
+TEST(LevelFinds, AnEnemyThatFallsIntoTheCanalDiesAtOnce)
+{
+    YardTown town(false, false);
+    const Ref<DeadTrigger> canal = World::Find<DeadTrigger>();
+    ASSERT_TRUE(canal);
+    const Ref<EnemyGenerator> generator = Level_Controller::Instance()->Enemy_Generator;
+    ASSERT_TRUE(town.engine.RunUntil([&] { return !generator->GetAllEnemies().empty(); }, 30));
+    const Ref<Car_Enemy> enemy = generator->GetAllEnemies().front();
+    const int deaths = Level_Controller::Instance()->GetEnemyDeathCount();
+
+    canal->OnTriggerEnter(*enemy->Owner().Get<Collider>());
+    EXPECT_TRUE(!enemy || enemy->IsDeath());
+    EXPECT_EQ(Level_Controller::Instance()->GetEnemyDeathCount(), deaths + 1);
 }
 
 } // namespace
