@@ -2,6 +2,7 @@
 #include "engine/scene/World.h"
 #include "game/core/toolkit/GameStates.h"
 #include "game/core/toolkit/PoolV2.h"
+#include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/bombs/BlackWhole_Bomb.h"
 #include "game/weapons/bombs/BombCatapult.h"
 #include "game/weapons/bombs/ScatterBombs.h"
@@ -165,6 +166,36 @@ TEST(BlackWhole_Bomb, GivesBackWhatItHoldsAlsoWhenSwitchedOffEarly)
     object.SetActive(false);
     EXPECT_EQ(crate.Layer(), 20);
     EXPECT_FALSE(crate.Get<Body>()->IsKinematic());
+}
+
+// One car goes back to its pool and comes out elsewhere; another dies in the hole and lies on the layer of the dead.
+TEST(BlackWhole_Bomb, ForgetsACarThatIsSwitchedOffAndLeavesCarsLayersAlone)
+{
+    TestEngine engine;
+    GameStates::Instance().Add(GameState::TestRoom);
+    const char* car = "layer: 9\ntag: Enemy\nBody: {gravity: false}\nBoxCollider: {}\nCar_Enemy: {Body_RB: .}";
+    Object& reused = engine.Spawn(car);
+    reused.SetPosition({4, 0, 0});
+    Object& dead = engine.Spawn(car);
+    dead.SetPosition({-4, 0, 0});
+    Object& object = engine.Spawn("BlackWhole_Bomb: {Dmg: 0, RadiusMagnetToBlackWhole: 10, LifeTimeBlackWhole: 1.5}");
+    const BlackWhole_Bomb& bomb = *object.Get<BlackWhole_Bomb>();
+
+    engine.Run(0.7f); // it goes off by itself in the test room
+    ASSERT_TRUE(bomb.IsHoleOpen());
+    ASSERT_LT(Length(reused.Position()), 4) << "the hole draws cars in";
+    reused.SetActive(false);
+    dead.SetLayer(10);
+    engine.Run(0.1f);
+    reused.SetPosition({40, 0, 0});
+    reused.SetActive(true);
+
+    engine.Run(0.3f);
+    EXPECT_NEAR(reused.Position().x, 40, 1e-3f);
+    engine.Run(1);
+    ASSERT_FALSE(bomb.IsHoleOpen());
+    EXPECT_EQ(dead.Layer(), 10);
+    EXPECT_EQ(reused.Layer(), 9);
 }
 
 TEST(BombCatapult, ACarrierLostBeforeTheThrowDropsTheBombArmed)
