@@ -952,7 +952,7 @@ Sequence Level_Controller::WindDown(bool isWin)
     // The hit that ended the run credits its kill after the end has begun, within this frame.
     co_await EndOfFrame();
     _tally.Book(isWin);
-    co_await Frames(kFramesToWindDown - 1);
+    co_await Frames(kFramesToWindDown);
     if (Enemy_Generator)
         Enemy_Generator->SetEndGame();
     if (!isWin)

@@ -1,8 +1,10 @@
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/startup/Startup.h"
 #include "game/hud/HUD_Controller.h"
 #include "game/hud/HUD_Facade.h"
@@ -15,6 +17,7 @@
 #include "game/level/Level_Controller.h"
 #include "game/level/LevelsConfig.h"
 #include "game/level/Missions_Level.h"
+#include "game/level/objects/Cocoon.h"
 #include "game/level/objects/StageObjects.h"
 #include "game/level/pickups/Collectibles.h"
 #include "game/progress/CarsSection.h"
@@ -439,6 +442,24 @@ TEST_F(LevelRun, ALossPaysAShareOfTheRepeatRubies)
     engine.Run(2);
     EXPECT_FALSE(Level().IsWon());
     EXPECT_EQ(Rubies(), before + 35 * 20 / 100);
+}
+
+TEST_F(LevelRun, ACocoonGrowingAtTheWinIsRemovedAndWinsNothingMore)
+{
+    Car_Player& car = *Level().Player;
+    Object& shell =
+        Instantiate(Template(GameConstants::Instance().PathToPrefab_Cocoon), car.Position() + car.Forward() * 25.0f);
+    ASSERT_TRUE(shell.Get<Cocoon>());
+    shell.Get<Cocoon>()->StartTransformToEnemy(Pool::Enemy::enemy_01_01);
+    engine.RunFrames(2);
+
+    Win();
+    engine.RunFrames(5);
+    EXPECT_TRUE(World::FindAll<Cocoon>(Inactive::Include).empty());
+    // Long enough for it to have hatched.
+    engine.Run(8);
+    EXPECT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, 1) << "the stage is completed once";
+    EXPECT_EQ(Progress::levels().GetCurrentLevel()->stages.Seek(0)->missions.Seek(0)->countWin, 1);
 }
 
 TEST(LevelRunTown, ThreeWinsPlayItsThreeStagesForThreeStarsAndAReplayPaysTheRepeatReward)
