@@ -1,6 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/platform/Input.h"
+#include "engine/render/DebugGui.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
@@ -104,9 +105,11 @@ PointerRouter::PointerRouter()
 
 void PointerRouter::Route()
 {
-    _overInterface = !_presses.empty();
+    // A debug window takes the pointer from everything under it, the world included.
+    const bool onDebugWindow = DebugGui::HasPointer();
+    _overInterface = !_presses.empty() || onDebugWindow;
     for (const Touch& touch : Input::Touches()) {
-        const Ref<Object> hit = ObjectAt(touch.position);
+        const Ref<Object> hit = onDebugWindow ? Ref<Object>() : ObjectAt(touch.position);
         _overInterface |= bool(hit);
 
         const auto press = std::ranges::find(_presses, touch.id, [](const Press& each) { return each.pointer.id; });

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DebugGui.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
@@ -93,6 +94,29 @@ TEST(Pointer, IsOverTheInterfaceOnlyWhileItIsDown)
     EXPECT_TRUE(IsPointerOverInterface()) << "the click that closes a window must not reach the world";
     screen.Down(kMiddle);
     EXPECT_FALSE(IsPointerOverInterface());
+}
+
+TEST(Pointer, PassesNeitherToTheInterfaceNorToTheWorldUnderADebugWindow)
+{
+    TestScreen screen(kButton);
+    Diary diary(screen.Get<Button>("Go"));
+    bool shown = true;
+    screen.Move(kMiddle);
+    DebugGui::OnGui().Add(nullptr, [&] {
+        if (shown)
+            DebugGui::Box("frame rate", {540, 260}, {200, 200}, [] { DebugGui::Label("60 FPS"); });
+    });
+    screen.RunFrames(2);
+    screen.Down(kMiddle);
+    EXPECT_TRUE(IsPointerOverInterface());
+    screen.Up(kMiddle);
+    EXPECT_EQ(diary.letters, "");
+
+    shown = false;
+    screen.RunFrames(2);
+    screen.Click(kMiddle);
+    EXPECT_EQ(diary.letters, "prc");
+    DebugGui::OnGui().RemoveAll(nullptr);
 }
 
 TEST(Panels, CatchThePointerOnlyWhileShownAndMoveInAPause)
