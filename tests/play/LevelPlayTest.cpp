@@ -24,7 +24,7 @@ struct LevelDrive {
 
 TEST(LevelPlay, TheBotWinsEveryStageOfEveryBuiltLevel)
 {
-    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7"}) {
+    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8"}) {
         for (const int stage : {0, 1, 2}) {
             LevelDrive run;
             const DriverReport report = run.Play(level, stage, "bot 200");
