@@ -101,7 +101,8 @@ void Game::SetRenderScale(int levelQuality, bool changeQualityInProgress)
 
 bool Game::IsAvailableGameCheats() const
 {
-    constexpr int kTapsThatDoNothing = 20;
+    // Ten taps on the map's lock object open the developer tools until the game quits.
+    constexpr int kTapsThatDoNothing = 9;
     return countPressedOnScarab > kTapsThatDoNothing;
 }
 

@@ -15,7 +15,7 @@ class Overlay : public testing::Test {
 protected:
     Overlay() { DebugFacade::Init(); }
 
-    static void Unlock() { Game::Instance().countPressedOnScarab = 100; }
+    static void Unlock() { Game::Instance().countPressedOnScarab = 10; }
 
     void TapF1()
     {
@@ -52,6 +52,7 @@ protected:
 
 TEST_F(Overlay, OpensOnlyOnceUnlockedByF1OrThreeFingers)
 {
+    Game::Instance().countPressedOnScarab = 9;
     TapF1();
     Swipe(3, 600, 300);
     EXPECT_FALSE(DebugFacade::isDebug());
