@@ -25,6 +25,9 @@ void HUD_StartCounter::OnCreate()
 {
     if (Panel)
         Panel->SetActive(false);
+    // The reminder plays its part of the countdown as soon as it is switched on, and an opening shot may come first.
+    if (MissionReminder)
+        MissionReminder->Owner().SetActive(false);
 }
 
 void HUD_StartCounter::Show(Action startLevel)
@@ -32,6 +35,8 @@ void HUD_StartCounter::Show(Action startLevel)
     _onStartLevel = std::move(startLevel);
     if (Timer_Cor)
         return;
+    if (MissionReminder)
+        MissionReminder->Owner().SetActive(true);
     Timer_Cor = StartSequence(CountDown());
 }
 

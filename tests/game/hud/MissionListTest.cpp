@@ -1,6 +1,10 @@
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HUD_Facade.h"
 #include "game/hud/HUD_Missions.h"
+#include "game/hud/HUD_StartCounter.h"
 #include "game/hud/missions/HUD_Mission_Item.h"
 #include "tests/game/GameFixture.h"
 
@@ -80,6 +84,31 @@ TEST(MissionList, TheRunToTheFinishCountsDownInMinutesAndFromAnHourInHours)
     for (const auto [seconds, shown] :
          {Case{65, "01:05"}, Case{9.7f, "00:09"}, Case{3600, "01:00:00"}, Case{3725.5f, "01:02:05"}})
         EXPECT_EQ(HUD_Missions::FormatTimer(seconds), shown) << seconds;
+}
+
+TEST(MissionReminder, ComesWithTheCountdownWhenAnOpeningShotHoldsItBack)
+{
+    StartedGame game;
+    game.LoadScene("HUD_v1");
+    game.RunFrames(2);
+    World::Find<HUD_Facade>()->TurnOnCanvas();
+    const auto shown = [] {
+        return std::ranges::any_of(VisibleElements(), [](const VisibleElement& element) {
+            return element.path.find("Countdown/Reminder") != std::string::npos;
+        });
+    };
+
+    // The shot plays, and the countdown waits for it.
+    game.Run(3);
+    EXPECT_FALSE(shown());
+
+    bool started = false;
+    World::Find<HUD_StartCounter>()->Show([&] { started = true; });
+    game.Run(3);
+    EXPECT_TRUE(shown());
+    game.Run(2);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(shown());
 }
 
 } // namespace
