@@ -178,12 +178,14 @@ TEST(BlackWhole_Bomb, ForgetsACarThatIsSwitchedOffAndLeavesCarsLayersAlone)
     reused.SetPosition({4, 0, 0});
     Object& dead = engine.Spawn(car);
     dead.SetPosition({-4, 0, 0});
-    Object& object = engine.Spawn("BlackWhole_Bomb: {Dmg: 0, RadiusMagnetToBlackWhole: 10, LifeTimeBlackWhole: 1.5}");
+    Object& object = engine.Spawn(
+        "BlackWhole_Bomb: {Dmg: 0, dmgPerFrameInBlackWhole: 0, RadiusMagnetToBlackWhole: 10, LifeTimeBlackWhole: 1.5}");
     const BlackWhole_Bomb& bomb = *object.Get<BlackWhole_Bomb>();
 
-    engine.Run(0.7f); // it goes off by itself in the test room
+    // It goes off by itself in the test room, and has drawn both cars in a little before they can meet.
+    engine.Run(0.6f);
     ASSERT_TRUE(bomb.IsHoleOpen());
-    ASSERT_LT(Length(reused.Position()), 4) << "the hole draws cars in";
+    ASSERT_LT(Length(reused.Position()), 3.5f) << "the hole draws cars in";
     reused.SetActive(false);
     dead.SetLayer(10);
     engine.Run(0.1f);
