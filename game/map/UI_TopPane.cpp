@@ -28,6 +28,7 @@
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/store/ProductType.h"
 #include "game/shop/MapShop.h"
+#include "game/shop/PremiumShopPopup.h"
 #include "game/tutorial/BaseTutorial.h"
 
 #include <fmt/format.h>
@@ -396,7 +397,12 @@ void UI_TopPane::ExitPress()
         if (const Ref<Map_UI> map = MapUI())
             brumvex::Hide(map->Cinema);
         break;
-    case PremiumShop: brumvex::Hide(Map_PremiumShop::Instance()); break;
+    case PremiumShop:
+        if (IPanel* popup = FindPremiumShopInfoPopup(); popup && popup->IsShowed())
+            popup->Hide();
+        else
+            brumvex::Hide(Map_PremiumShop::Instance());
+        break;
     case FollowUs:
         if (const Ref<Map_UI_Settings> settings = SettingsUI())
             brumvex::Hide(settings->followUs);
