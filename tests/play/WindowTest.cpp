@@ -150,113 +150,118 @@ std::optional<Vec2> CentreOf(const std::string& listing, const std::string& elem
     return std::nullopt;
 }
 
+/// The game in a window of its own on a virtual display, with a fresh data folder, worked by real pointer and key
+/// events.
+class GameWindow {
+public:
+    GameWindow()
+        : _window({(ProgramFolder() / "brumvex").string(), "--size", "1280x720", "--data-dir", _data.Path().string()},
+                  _display.Environment())
+    {
+        for (int attempt = 0; attempt < 100 && _id.empty() && _window.Started(); ++attempt) {
+            std::this_thread::sleep_for(100ms);
+            _id = Xdotool({"search", "--onlyvisible", "--name", "^Brumvex 3D$"});
+        }
+        _id = _id.substr(0, _id.find('\n'));
+    }
+
+    /// Empty if there is no window to work.
+    std::string Fault() const
+    {
+        if (_display.Name().empty())
+            return "Xvfb did not start";
+        return _id.empty() ? "the window never opened" : "";
+    }
+
+    const std::filesystem::path& DataFolder() const { return _data.Path(); }
+
+    void Click(Vec2 at)
+    {
+        Xdotool({"mousemove", "--window", _id, std::to_string(int(at.x)), std::to_string(int(at.y))});
+        Xdotool({"click", "--window", _id, "1"});
+    }
+
+    void Key(const std::string& name) { Xdotool({"key", "--window", _id, name}); }
+
+    /// Ends the game as the system would, and gives its exit status.
+    int Close()
+    {
+        _window.Terminate();
+        return _window.Wait();
+    }
+
+private:
+    std::string Xdotool(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), "xdotool");
+        return Output(std::move(arguments), _display.Environment());
+    }
+
+    VirtualDisplay _display;
+    TemporaryFolder _data;
+    Child _window;
+    std::string _id;
+};
+
+/// The listing of the visible elements after each command of `lines`, from the same screens drawn without a window.
+std::string ListingAfter(std::initializer_list<const char*> lines)
+{
+    std::ostringstream listing;
+    Driver probe({}, listing);
+    for (const char* line : lines)
+        probe.Execute(line);
+    return listing.str();
+}
+
 TEST(RealWindow, TheFirstLaunchTakesTheConsentByTheMouseAndTheNextOneSkipsIt)
 {
-    // Where the consent form's answer lies, as the same screen draws it without a window.
-    std::ostringstream listing;
-    {
-        Driver probe({}, listing);
-        probe.Execute("launch");
-        probe.Execute("wait 9");
-        probe.Execute("ui");
-    }
-    const std::optional<Vec2> yes = CentreOf(listing.str(), "ConsentYes");
-    ASSERT_TRUE(yes) << listing.str();
+    const std::string listing = ListingAfter({"launch", "wait 9", "ui"});
+    const std::optional<Vec2> yes = CentreOf(listing, "ConsentYes");
+    ASSERT_TRUE(yes) << listing;
 
-    const VirtualDisplay display;
-    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    const TemporaryFolder data;
-    const std::string game = (ProgramFolder() / "brumvex").string();
-    Child window({game, "--size", "1280x720", "--data-dir", data.Path().string()}, display.Environment());
-    ASSERT_TRUE(window.Started());
-
-    const auto xdotool = [&](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "xdotool");
-        return Output(std::move(arguments), display.Environment());
-    };
-    std::string id;
-    for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
-        std::this_thread::sleep_for(100ms);
-        id = xdotool({"search", "--onlyvisible", "--name", "^Brumvex 3D$"});
-    }
-    ASSERT_FALSE(id.empty()) << "the window never opened";
-    id = id.substr(0, id.find('\n'));
-
+    GameWindow window;
+    ASSERT_EQ(window.Fault(), "");
     // The first scene, the sign-in and the filling bar take about ten seconds of real time.
     std::this_thread::sleep_for(12s);
-    xdotool({"mousemove", "--window", id, std::to_string(int(yes->x)), std::to_string(int(yes->y))});
-    xdotool({"click", "--window", id, "1"});
+    window.Click(*yes);
     std::this_thread::sleep_for(3s);
-    window.Terminate();
-    EXPECT_EQ(window.Wait(), 0);
+    EXPECT_EQ(window.Close(), 0);
 
     // The answer was kept: the next launch goes straight from the bar to the map.
     std::ostringstream output;
-    Driver next({.dataFolder = data.Path()}, output);
+    Driver next({.dataFolder = window.DataFolder()}, output);
     next.Execute("launch");
     EXPECT_TRUE(next.RunUntil([&] { return next.Report().scene == "map_v3"; }, 30));
     EXPECT_EQ(next.ErrorCount(), 0);
 }
 
-} // namespace
-} // namespace brumvex
-
-namespace brumvex {
-namespace {
-
 TEST(RealWindow, TheMapsSettingsTakeTheMouseAndKeepTheLanguageItChose)
 {
-    // Where the consent's answer, the settings' button and the language's arrow lie, as the same screens draw them.
-    std::ostringstream listing;
-    {
-        Driver probe({}, listing);
-        for (const char* line : {"launch", "wait 9", "ui", "click ConsentYes", "wait scene map_v3", "wait 3", "ui",
-                                 "click Buttons/Settings", "wait 1", "ui"})
-            probe.Execute(line);
-    }
-    const std::optional<Vec2> yes = CentreOf(listing.str(), "ConsentYes");
-    const std::optional<Vec2> settings = CentreOf(listing.str(), "Buttons/Settings");
-    const std::optional<Vec2> next = CentreOf(listing.str(), "NextLanguage");
-    ASSERT_TRUE(yes && settings && next) << listing.str();
+    // Where the consent's answer, the settings' button and the language's arrow lie.
+    const std::string listing = ListingAfter({"launch", "wait 9", "ui", "click ConsentYes", "wait scene map_v3",
+                                              "wait 3", "ui", "click Buttons/Settings", "wait 1", "ui"});
+    const std::optional<Vec2> yes = CentreOf(listing, "ConsentYes");
+    const std::optional<Vec2> settings = CentreOf(listing, "Buttons/Settings");
+    const std::optional<Vec2> next = CentreOf(listing, "NextLanguage");
+    ASSERT_TRUE(yes && settings && next) << listing;
 
-    const VirtualDisplay display;
-    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    const TemporaryFolder data;
-    const std::string game = (ProgramFolder() / "brumvex").string();
-    Child window({game, "--size", "1280x720", "--data-dir", data.Path().string()}, display.Environment());
-    ASSERT_TRUE(window.Started());
-    const auto xdotool = [&](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "xdotool");
-        return Output(std::move(arguments), display.Environment());
-    };
-    std::string id;
-    for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
-        std::this_thread::sleep_for(100ms);
-        id = xdotool({"search", "--onlyvisible", "--name", "^Brumvex 3D$"});
-    }
-    ASSERT_FALSE(id.empty()) << "the window never opened";
-    id = id.substr(0, id.find('\n'));
-    const auto click = [&](Vec2 at) {
-        xdotool({"mousemove", "--window", id, std::to_string(int(at.x)), std::to_string(int(at.y))});
-        xdotool({"click", "--window", id, "1"});
-    };
-
+    GameWindow window;
+    ASSERT_EQ(window.Fault(), "");
     std::this_thread::sleep_for(12s);
-    click(*yes);
+    window.Click(*yes);
     // The loading screen, then the map setting itself up, with room for a busy machine.
     std::this_thread::sleep_for(15s);
-    click(*settings);
+    window.Click(*settings);
     std::this_thread::sleep_for(1500ms);
-    click(*next);
+    window.Click(*next);
     std::this_thread::sleep_for(1500ms);
-    xdotool({"key", "--window", id, "Escape"});
+    window.Key("Escape");
     std::this_thread::sleep_for(1500ms);
-    window.Terminate();
-    EXPECT_EQ(window.Wait(), 0);
+    EXPECT_EQ(window.Close(), 0);
 
     // The next launch speaks the language chosen by the mouse, and stands on the map.
     std::ostringstream output;
-    Driver again({.dataFolder = data.Path()}, output);
+    Driver again({.dataFolder = window.DataFolder()}, output);
     again.Execute("launch");
     ASSERT_TRUE(again.RunUntil([&] { return again.Report().scene == "map_v3"; }, 30));
     EXPECT_NE(Localisation::Instance().Language(), Localisation::Instance().Languages().front());
