@@ -7,15 +7,6 @@
 namespace brumvex {
 namespace {
 
-constexpr const char* kCivilsStage = R"(Level: 2
-LevelId: 2
-Stages:
-  - Missions:
-      - {MissionType: CivilKilled, TargetCount: 3, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
-Waves:
-  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
-)";
-
 // The player's car sets off from (0, -6) along +z; one civil waits beside its way, the other far off to the side.
 constexpr const char* kTwoCivils = R"(children:
   Near: {extends: civils/duckling, position: [3, 0.6, 3]}
@@ -23,7 +14,7 @@ constexpr const char* kTwoCivils = R"(children:
 
 TEST(CivilGenerator, RegistersThePlacedCivilsAndSwitchesOffTheFarOnes)
 {
-    LevelOnPlayground scene(kCivilsStage, kTwoCivils);
+    LevelOnPlayground scene(QuietLevel(3), kTwoCivils);
     scene.Open();
     ASSERT_EQ(scene.civils->GetAllCivils().size(), 2u);
     const Ref<Car_Civil> near = scene.civils->GetAllCivils()[0];
@@ -37,7 +28,7 @@ TEST(CivilGenerator, RegistersThePlacedCivilsAndSwitchesOffTheFarOnes)
 
 TEST(CivilGenerator, ACivilThatDiesLeavesTheRegisterAndCountsForTheMission)
 {
-    LevelOnPlayground scene(kCivilsStage, kTwoCivils);
+    LevelOnPlayground scene(QuietLevel(3), kTwoCivils);
     scene.Open();
     const Ref<Car_Civil> near = scene.civils->GetAllCivils()[0];
     EXPECT_EQ(near->Owner().Layer(), Layers::kEnemy);

@@ -12,9 +12,25 @@
 #include "game/vehicles/CarsData.h"
 #include "tests/support/TestEngine.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace brumvex {
+
+/// A design of one stage whose only wave waits far longer than any test, so that only the cars that a test places take
+/// part. It is won once `civilsToWin` civil cars have died.
+inline std::string QuietLevel(int civilsToWin = 5)
+{
+    return fmt::format(R"(Level: 2
+LevelId: 2
+Stages:
+  - Missions:
+      - {{MissionType: CivilKilled, TargetCount: {}, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}}
+Waves:
+  - {{SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}}
+)",
+                       civilsToWin);
+}
 
 /// A level of one stage on the playground, with the level's controller, its enemy and civil generators, the far-civil
 /// switch and its missions, but no HUD: `Open` starts play. The design is that of level 1_2 in the form of its table.

@@ -9,16 +9,6 @@
 namespace brumvex {
 namespace {
 
-/// A level whose only wave waits far longer than the test.
-constexpr const char* kQuietLevel = R"(Level: 2
-LevelId: 2
-Stages:
-  - Missions:
-      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
-Waves:
-  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
-)";
-
 TEST(Enemies, EveryKindComesFromItsPoolAndHunts)
 {
     struct Case {
@@ -54,7 +44,7 @@ TEST(Enemies, EveryKindComesFromItsPoolAndHunts)
              Case{E::Car_Enemy_Boss_04, A::Boss, true},
              Case{E::Car_Enemy_Boss_05, A::Boss, false},
          }) {
-        LevelOnPlayground scene(kQuietLevel);
+        LevelOnPlayground scene(QuietLevel());
         scene.Open();
         const Ref<Car_Enemy> car = PoolV2::Instance().Enemies.Get(kind);
         ASSERT_TRUE(car) << EnumName(kind);
@@ -83,7 +73,7 @@ TEST(Enemies, EveryKindComesFromItsPoolAndHunts)
 
 TEST(Enemies, EveryKindReturnsToItsPoolWhenSwitchedOff)
 {
-    LevelOnPlayground scene(kQuietLevel);
+    LevelOnPlayground scene(QuietLevel());
     for (const Pool::Enemy kind : {Pool::Enemy::enemy_01_01, Pool::Enemy::Car_Enemy_Boss_02}) {
         const Ref<Car_Enemy> first = PoolV2::Instance().Enemies.Get(kind);
         first->Owner().SetActive(true);
@@ -96,7 +86,7 @@ TEST(Enemies, EveryKindReturnsToItsPoolWhenSwitchedOff)
 
 TEST(Enemies, ALifeFromThePoolStartsWholeAndUnslowed)
 {
-    LevelOnPlayground scene(kQuietLevel);
+    LevelOnPlayground scene(QuietLevel());
     scene.Open();
     const Ref<Car_Enemy> rat = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01);
     const float templateHp = rat->HP_StartPoints;
@@ -129,7 +119,7 @@ struct DistanceOnly : DriveDontDoAnyThink {
 
 TEST(Enemies, EaseOffOnlyWhenNearerThanTheirLimitToTheTarget)
 {
-    LevelOnPlayground scene(kQuietLevel);
+    LevelOnPlayground scene(QuietLevel());
     scene.Open();
     const Ref<Car_Enemy> rat = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01);
     rat->Owner().SetPose({20, 0.6f, 20}, Quat());
@@ -151,7 +141,7 @@ TEST(Enemies, EaseOffOnlyWhenNearerThanTheirLimitToTheTarget)
 
 TEST(Enemies, TheEelsJawsAreChargedWhileItsShockerIsReady)
 {
-    LevelOnPlayground scene(kQuietLevel);
+    LevelOnPlayground scene(QuietLevel());
     scene.Open();
     const Ref<CarAlternator> eel =
         PoolV2::Instance().Enemies.Get(Pool::Enemy::Car_Enemy_Alternator).As<CarAlternator>();
@@ -175,7 +165,7 @@ TEST(Enemies, TheEelsJawsAreChargedWhileItsShockerIsReady)
 TEST(Enemies, AMinionGoesOffAtTheEndOfItsFuseOnlyIfItWasLitInPlay)
 {
     for (const bool litInPlay : {true, false}) {
-        LevelOnPlayground scene(kQuietLevel);
+        LevelOnPlayground scene(QuietLevel());
         if (litInPlay)
             scene.Open();
         const Ref<Car_Enemy> tick = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01_minion);
@@ -194,7 +184,7 @@ TEST(Enemies, AMinionGoesOffAtTheEndOfItsFuseOnlyIfItWasLitInPlay)
 TEST(AlienTurret, BreaksWhenACarRunsIntoItWhateverItsHealth)
 {
     // The player's car sets off along +z, straight at it.
-    LevelOnPlayground scene(kQuietLevel);
+    LevelOnPlayground scene(QuietLevel());
     scene.Open();
     const Ref<AlienTurret> turret = Instantiate(Template("enemies/alien-turret"), Vec3(0, 0, 6)).Get<AlienTurret>();
     ASSERT_TRUE(turret);

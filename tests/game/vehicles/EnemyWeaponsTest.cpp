@@ -7,19 +7,10 @@
 namespace brumvex {
 namespace {
 
-constexpr const char* kQuietLevel = R"(Level: 2
-LevelId: 2
-Stages:
-  - Missions:
-      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
-Waves:
-  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
-)";
-
 /// An enemy of that kind at the middle of the playground, facing +z, and the player's car standing where it is put.
 template <class T>
 struct StandOff {
-    LevelOnPlayground scene{kQuietLevel};
+    LevelOnPlayground scene{QuietLevel()};
     Ref<T> car;
 
     explicit StandOff(Pool::Enemy kind)

@@ -6,19 +6,9 @@
 namespace brumvex {
 namespace {
 
-/// A level whose only wave waits far longer than the test.
-constexpr const char* kQuietLevel = R"(Level: 2
-LevelId: 2
-Stages:
-  - Missions:
-      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
-Waves:
-  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
-)";
-
 TEST(PlayerSlowsEnemies, ThoseJustAheadAndWhileTheTurboJawsGlowEveryOne)
 {
-    LevelOnPlayground scene(kQuietLevel);
+    LevelOnPlayground scene(QuietLevel());
     scene.Open();
     Car_Player& player = scene.Player();
     player.CanGo = false;

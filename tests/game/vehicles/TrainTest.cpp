@@ -6,15 +6,6 @@
 namespace brumvex {
 namespace {
 
-constexpr const char* kQuietLevel = R"(Level: 2
-LevelId: 2
-Stages:
-  - Missions:
-      - {MissionType: CivilKilled, TargetCount: 5, unUniqueWinRewards: [[ResourcesType.Ruby, 1]]}
-Waves:
-  - {SecToStartWave: 600, EnemyCount: 1, Enemies: [[enemy_01_01, 100]]}
-)";
-
 // A looped way round the playground's square, at the height of the train's middle.
 constexpr const char* kWay = R"(children:
   Way:
@@ -28,7 +19,7 @@ constexpr const char* kWay = R"(children:
 
 TEST(CarBossTrain, RidesItsWayWithItsWagonsBehindAndOneBarForAll)
 {
-    LevelOnPlayground scene(kQuietLevel, kWay);
+    LevelOnPlayground scene(QuietLevel(), kWay);
     scene.Open();
     const Ref<CarBossTrain> train = PoolV2::Instance().Enemies.Get(Pool::Enemy::Car_Enemy_Boss_05).As<CarBossTrain>();
     ASSERT_TRUE(train);

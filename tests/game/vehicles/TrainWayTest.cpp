@@ -51,8 +51,8 @@ TEST(SmoothWayPoints, TooFewWaypointsGiveNoWay)
         bool looping;
         bool empty;
     };
-    for (auto [points, looping, empty] :
-         {Case{0, true, true}, Case{1, true, true}, Case{2, true, false}, Case{3, false, true}, Case{4, false, false}}) {
+    for (auto [points, looping, empty] : {Case{0, true, true}, Case{1, true, true}, Case{2, true, false},
+                                          Case{3, false, true}, Case{4, false, false}}) {
         const std::span<const Vec3> source(kSquare.data(), std::size_t(points));
         EXPECT_EQ(GenerateSmoothWayByPoints(source, 10, looping).empty(), empty) << points << looping;
     }
