@@ -42,6 +42,7 @@ public:
     bool stale = false;
     Vec3 expectedVelocity = kZero; ///< With which its contacts were looked for
     int solverSlot = -1;
+    std::uint64_t guardedIn = 0; ///< The step in which it was last kept out of the scenery
 
     void Enable();
     void Disable();

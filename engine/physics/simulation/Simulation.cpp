@@ -279,8 +279,9 @@ void Simulation::GuardSqueezed()
     for (const Pair* pair : _examined) {
         if (!pair->a->mover || !pair->b->mover || (pair->contacts.empty() && !pair->blow))
             continue;
+        // A body in a pile has many such pairs, and once is enough.
         for (const Proxy* proxy : {pair->a, pair->b}) {
-            if (IsAwakeAndDynamic(*proxy))
+            if (IsAwakeAndDynamic(*proxy) && std::exchange(proxy->mover->guardedIn, _stepCount) != _stepCount)
                 proxy->mover->KeepOutOfScenery();
         }
     }
