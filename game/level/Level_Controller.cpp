@@ -106,6 +106,8 @@ struct LevelFlags {
     bool isRunEnded = false;
     bool isPlayerCanTakeDmg = true;
     std::vector<Handler> handlersOnAddResource;
+    /// The controller that the last search found; a search of the whole world costs too much to run for every hit.
+    Ref<Level_Controller> found;
 };
 
 LevelFlags& Flags()
@@ -149,7 +151,11 @@ void PlayCarVoice(Car_Player& car, CarSoundEvents::PlayerEvents event)
 
 Ref<Level_Controller> Level_Controller::Instance()
 {
-    return World::Find<Level_Controller>();
+    // A search only sees active objects, so one that was found stays the answer while it is alive and active.
+    Ref<Level_Controller>& found = Flags().found;
+    if (!found || !found->Owner().IsActive())
+        found = World::Find<Level_Controller>();
+    return found;
 }
 
 bool Level_Controller::IsGamePlay()
