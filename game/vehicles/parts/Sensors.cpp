@@ -116,6 +116,21 @@ bool IsEnemySide(ActorType type)
     return type == ActorType::Enemy || type == ActorType::Boss || type == ActorType::Minion;
 }
 
+/// The actor on the touched object, among `actors` or else the level's. The jaws touch the ground and walls far more
+/// often than cars, and an object that carries no actor cannot be one, so those skip the search.
+Ref<IActor> FindTouchedActor(const Object& touched, const ActorSource& actors)
+{
+    if (std::ranges::none_of(touched.Components(),
+                             [](Component* component) { return dynamic_cast<IActor*>(component) != nullptr; }))
+        return nullptr;
+    const int instanceId = touched.Id();
+    if (const ActorList list = actors ? actors() : ActorList(); !list.empty())
+        return EntitiesEnurableHandler::TryFindByInstanceId(list, instanceId);
+    if (const Ref<Level_Controller> level = Level_Controller::Instance())
+        return EntitiesEnurableHandler::TryFindByInstanceId(level->GetActors(), instanceId);
+    return nullptr;
+}
+
 } // namespace
 
 void Car_EatTrigger::Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Player_TurboBite> turboBite, ActorType owner,
@@ -133,16 +148,7 @@ void Car_EatTrigger::OnTriggerStay(Collider& other)
 {
     if (!_active || !onEat)
         return;
-    const int instanceId = other.Owner().Id();
-    std::vector<Ref<IActor>> actors;
-    if (ActorList list = _actors ? _actors() : ActorList(); !list.empty()) {
-        for (IActor* actor : list)
-            actors.emplace_back(actor);
-    } else if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
-        actors = level->GetActors();
-    }
-
-    const Ref<IActor> actor = EntitiesEnurableHandler::TryFindByInstanceId(actors, instanceId);
+    const Ref<IActor> actor = FindTouchedActor(other.Owner(), _actors);
     if (!actor) {
         if (_turboBite && other.Layer() == Layers::kWall)
             _turboBite->BiteEnemy();
