@@ -1,9 +1,14 @@
 #include "tools/drive/Driver.h"
+#include "engine/content/Node.h"
+#include "engine/platform/Paths.h"
 #include "tests/support/TestEngine.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
+#include <utility>
 
 namespace brumvex {
 namespace {
@@ -22,17 +27,46 @@ struct LevelDrive {
     Driver driver;
 };
 
-TEST(LevelPlay, TheBotWinsEveryStageOfEveryBuiltLevel)
+/// Every level of the packs that has a layout, with the number of its stages.
+std::vector<std::pair<std::string, int>> BuiltLevels()
 {
-    for (const std::string level : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8"}) {
-        for (const int stage : {0, 1, 2}) {
-            LevelDrive run;
-            const DriverReport report = run.Play(level, stage, "bot 200");
-            EXPECT_EQ(report.result, "win") << level << " stage " << stage;
-            EXPECT_EQ(report.errors, 0) << level << " stage " << stage << '\n' << run.output.str();
-        }
+    namespace fs = std::filesystem;
+    const fs::path content = GameContentFolders().front();
+    std::vector<std::pair<std::string, int>> levels;
+    for (const fs::directory_entry& file : fs::directory_iterator(content / "levels")) {
+        const std::string name = file.path().stem().string();
+        const fs::path table = content / "tables" / "levels" / (name + ".yaml");
+        if (file.path().extension() != ".yaml" || !fs::exists(table))
+            continue;
+        levels.emplace_back(name, static_cast<int>(Node::Load(table)["Stages"].Items().size()));
+    }
+    std::ranges::sort(levels);
+    return levels;
+}
+
+TEST(LevelPlay, EveryPackLevelWithATableHasItsLayoutTested)
+{
+    EXPECT_GE(BuiltLevels().size(), 8U);
+}
+
+class EveryBuiltLevel : public testing::TestWithParam<std::pair<std::string, int>> {};
+
+TEST_P(EveryBuiltLevel, TheBotWinsEveryStage)
+{
+    const auto& [level, stages] = GetParam();
+    EXPECT_GE(stages, 1);
+    for (int stage = 0; stage < stages; ++stage) {
+        LevelDrive run;
+        const DriverReport report = run.Play(level, stage, "bot 200");
+        EXPECT_EQ(report.result, "win") << level << " stage " << stage;
+        EXPECT_EQ(report.errors, 0) << level << " stage " << stage << '\n' << run.output.str();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelPlay, EveryBuiltLevel, testing::ValuesIn(BuiltLevels()),
+                         [](const testing::TestParamInfo<std::pair<std::string, int>>& level) {
+                             return "Level_" + level.param.first;
+                         });
 
 TEST(LevelPlay, ACarLeftAloneDoesNotWin)
 {
