@@ -7,6 +7,7 @@ namespace brumvex {
 // clang-format off
 Ref<Garage_Controller> Garage_Controller::Instance() { return {}; }
 bool Garage_Controller::IsAvailable() { return false; }
+void Garage_Controller::ShowContent(ContentType) {}
 void Garage_Controller::HideUpgradeCarModal() {}
 void Garage_Controller::ReInitMarkers() {}
 // clang-format on

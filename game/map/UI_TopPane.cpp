@@ -380,7 +380,10 @@ void UI_TopPane::ExitPress()
             Game::LoadScene(Game::Scenes::Garage, GameState::Garage, true);
         break;
     }
-    case TestRoom: break;
+    case TestRoom:
+        if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+            garage->ShowContent(Garage_Controller::ContentType::Garage);
+        break;
     case Credits:
         brumvex::Hide(UI_TopPane::Credits());
         brumvex::Show(SettingsUI());

@@ -7,6 +7,9 @@
 #include "game/core/Game.h"
 #include "game/core/toolkit/Localize.h"
 #include "game/level/MissionsConfig.h"
+#include "game/map/Map_Controller.h"
+#include "game/map/planet/Map_GiftboxOnLevel.h"
+#include "game/map/planet/Map_Planet.h"
 #include "game/progress/LevelsSection.h"
 #include "game/rewards/GiftBoxesConfig.h"
 
@@ -70,6 +73,10 @@ Sequence Map_UI_Brieffing_BoxOnMap::TimerToEndBox()
     Log("GiftBoxOnLevel TimeIsUP :)");
     levels.BoxOnLevel_Active = false;
     levels.BoxOnLevel_Pack = 0;
+    if (const Ref<Map_Controller> map = Map_Controller::Instance()) {
+        if (const Ref<Map_Planet> planet = map->GetCurrentPlanet(); planet && planet->BoxOnMap)
+            planet->BoxOnMap->HideGiftBoxOnLevel();
+    }
     Owner().SetActive(false);
 }
 

@@ -20,6 +20,7 @@
 #include "game/map/RocketPartsConfig.h"
 #include "game/map/interface/PlanetMarkers.h"
 #include "game/map/planet/MapCameraRotator.h"
+#include "game/map/planet/Map_GiftboxOnLevel.h"
 #include "game/progress/CarsSection.h"
 #include "game/progress/GameSection.h"
 #include "game/progress/LevelsSection.h"
@@ -490,7 +491,11 @@ void Map_Planet::Init(std::function<void(int)> onBlockPress)
         if (block)
             block->Init(onBlockPress);
     }
-    Progress::levels().TryGenerateGiftBoxOnLevel();
+    if (Progress::levels().TryGenerateGiftBoxOnLevel() && BoxOnMap) {
+        const Ref<Map_Level_Item> boxed = GetLevel_ItemByPackAndLevel(levels.BoxOnLevel_Pack, levels.BoxOnLevel_Level);
+        if (boxed && boxed->BoxConnector)
+            BoxOnMap->Init(boxed->BoxConnector);
+    }
     for (const ComingSoon& parked : CarsOnMap_Staing) {
         const Progress::Cars::Car* car = Progress::cars().GetCarInfo(parked.ID);
         if (parked.TransformTo)

@@ -16,6 +16,7 @@ class MapCameraRotator;
 class MeshRenderer;
 class PlanetCamerasManager;
 class Map_Cinema_Marker;
+class Map_GiftboxOnLevel;
 class Map_RocketButton;
 class Text;
 struct LevelDesign;
@@ -182,6 +183,7 @@ public:
     Ref<brumvex::MapCameraRotator> MapCameraRotator; ///< The same as `mapCameraRotator`
     std::vector<ComingSoon> CarsOnMap_Staing;
     std::vector<UFOLevelBlock> UFOBlocksOnMap;
+    Ref<Map_GiftboxOnLevel> BoxOnMap; ///< May be absent
     Material MatLoked;
     Material MatUnLoked;
     Material MatComplete;
@@ -198,7 +200,7 @@ public:
     Ref<Object> surface; ///< Where the generated things go
 
     FIELDS(Map_Planet, planetCamerasManager, mapCameraRotator, Levels, Blocks, mapCinemaMarker, mapRocketButton,
-           ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, MatLoked, MatUnLoked, MatComplete, radius,
+           ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, BoxOnMap, MatLoked, MatUnLoked, MatComplete, radius,
            levelButton, roadPiece, roadStep, roadBlock, ufo, roads, ufos, surface)
 
     void Init(std::function<void(int)> onBlockPress);

@@ -21,6 +21,7 @@
 #include "game/map/interface/PlanetMarkers.h"
 #include "game/map/planet/MapCameraRotator.h"
 #include "game/map/planet/Map_ClickManager.h"
+#include "game/map/planet/Map_GiftboxOnLevel.h"
 #include "game/map/planet/Map_Planet.h"
 #include "game/map/settings/Map_UI_Settings.h"
 #include "game/map/settings/SettingsSections.h"
@@ -527,6 +528,51 @@ TEST(NextLevelFinder, GoesPastFinishedLevelsToTheFirstOpenOne)
     const auto found = Map_UI_Brieffing_ButsNextLevel::GetActiveNextLevel(1, 1, skip);
     ASSERT_TRUE(found);
     EXPECT_EQ(std::pair(found->Pack, found->Level), std::pair(1, 4));
+}
+
+TEST_F(OnTheMap, TheGiftBoxStandsOnItsLevelInItsKindAndNudgesEveryTenSeconds)
+{
+    EXPECT_FALSE(Planet().BoxOnMap->Owner().IsActiveSelf());
+
+    Progress::Levels& levels = Progress::levels();
+    for (int level = 1; level <= 2; ++level) {
+        levels.GetLevel(1, level)->Complate = true;
+        levels.GetLevel(1, level)->Locked = false;
+        levels.GetLevel(1, level)->StageCurrent = 3;
+    }
+    levels.BoxOnLevel_Active = true;
+    levels.BoxOnLevel_Pack = 1;
+    levels.BoxOnLevel_Level = 2;
+    levels.BoxOnLevel_StartTime = Game::timeNow();
+    for (const GiftBox_Type kind : {GiftBox_Type::Silver, GiftBox_Type::Golden}) {
+        levels.BoxOnLevel_Type = kind;
+        Load();
+        const Map_GiftboxOnLevel& box = *Planet().BoxOnMap;
+        ASSERT_TRUE(box.Owner().IsActiveSelf()) << int(kind);
+        EXPECT_EQ(box.Owner().Parent().Get(), Button(1, 2).BoxConnector.Get());
+        EXPECT_EQ(box.SilverBox->IsActiveSelf(), kind == GiftBox_Type::Silver);
+        EXPECT_EQ(box.GoldBox->IsActiveSelf(), kind == GiftBox_Type::Golden);
+    }
+
+    // It nudges 10, 20 and 30 s after it is stood there, and no more once hidden.
+    Map_GiftboxOnLevel& box = *Planet().BoxOnMap;
+    box.Init(Button(1, 2).BoxConnector);
+    int nudges = 0;
+    box.StateAnimator->stateEntered.Add(nullptr, [&nudges](const std::string& state) { nudges += state == "remind"; });
+    game.Run(9.5f);
+    EXPECT_EQ(nudges, 0);
+    game.Run(21);
+    EXPECT_EQ(nudges, 3);
+    box.HideGiftBoxOnLevel();
+    game.Run(20);
+    EXPECT_EQ(nudges, 3);
+    EXPECT_FALSE(box.Owner().IsActiveSelf());
+
+    // The box leads to its level's hunt, and the briefing shows it.
+    TapLevel(1, 2);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::BoxView);
+    const LevelDesign& design = *LevelsConfig::Instance().GetLevelInfo(1, 2);
+    EXPECT_EQ(design.GetStage(0, 1).MainMission().MissionType, MissionType::FindBox_onLevel);
 }
 
 TEST_F(OnTheMap, AUfoLeavesOnceAtTheFirstVisitAfterItsLevelOpens)
