@@ -1,6 +1,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/core/toolkit/GameStates.h"
+#include "game/level/objects/MoveRightleftObj.h"
 #include "game/weapons/OnCollisionDamage.h"
 #include "game/weapons/bombs/Bomb.h"
 #include "game/weapons/traps/MovingTraps.h"
@@ -110,6 +111,38 @@ TEST(Trap_ExplosionDamage, ABombsBlastSetsItOff)
     bomb.Get<Bomb>()->Boom(false);
     EXPECT_TRUE(station.IsSpent());
     EXPECT_EQ(station.explosionPosition, bomb.Position());
+}
+
+TEST(Slider, ShuttlesAcrossItsTrackUntilABombBreaksItForGood)
+{
+    TestEngine engine;
+    GameStates::Instance().Add(GameState::Level);
+    Object& slider = engine.Spawn("extends: traps/slider");
+    Object& block = *slider.FindDescendant("Block");
+    const MoveRightleftObj& box = *block.Get<MoveRightleftObj>();
+    float least = block.LocalPosition().x;
+    float most = least;
+    for (int frame = 0; frame < 400; ++frame) {
+        engine.RunFrames(1);
+        least = std::min(least, block.LocalPosition().x);
+        most = std::max(most, block.LocalPosition().x);
+    }
+    EXPECT_NEAR(least, -3.2f, 0.1f);
+    EXPECT_NEAR(most, 3.2f, 0.1f);
+
+    Object& bomb = engine.Spawn("Bomb: {Dmg: 100, RadiusCheck: 4}");
+    bomb.SetPosition(block.Position() + Vec3(0, 0.4f, 0));
+    engine.RunFrames(1);
+    bomb.Get<Bomb>()->Boom(false);
+    EXPECT_TRUE(box.GetDustructedStatus());
+    EXPECT_FALSE(block.FindDescendant("Art")->IsActiveSelf());
+    EXPECT_TRUE(block.FindDescendant("Scraps")->IsActiveSelf());
+
+    // It finishes the stroke it was on, then stays where it is.
+    engine.Run(4);
+    const float stopped = block.LocalPosition().x;
+    engine.Run(2);
+    EXPECT_EQ(block.LocalPosition().x, stopped);
 }
 
 } // namespace
