@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/config/GameConstants.h"
+#include "game/core/toolkit/CustomExtensions.h"
 #include "game/level/MissionsConfig.h"
 #include "game/map/BlockLevels.h"
 #include "game/map/Map_Controller.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace brumvex {
@@ -371,55 +373,86 @@ void Map_Planet::Build()
         return made;
     };
 
+    const auto layRoad = [&](const SurfacePath& path) {
+        if (!roadPiece)
+            return;
+        const int pieces = std::max(1, int(path.Length() * radius / roadStep));
+        for (int i = 0; i <= pieces; ++i) {
+            const float share = float(i) / float(pieces);
+            const Vec3 here = path.At(share);
+            const Vec3 ahead = path.At(std::min(1.f, share + 0.5f / float(pieces)));
+            const Vec3 behind = path.At(std::max(0.f, share - 0.5f / float(pieces)));
+            Object& piece = place(roadPiece, here);
+            const Vec3 along = ProjectOnPlane(ahead - behind, here);
+            if (SqrLength(along) > 1e-10f)
+                piece.SetRotation(LookRotation(Normalized(along), here));
+            piece.SetActive(true);
+        }
+    };
+    const auto placeLevel = [&](int packNumber, const LevelDesign& design, Vec3 direction) {
+        if (!levelButton)
+            return;
+        Object& made = place(levelButton, direction);
+        made.SetName(fmt::format("Level_{}_{}", packNumber, design.Level));
+        if (const Ref<Map_Level_Item> item = made.Get<Map_Level_Item>()) {
+            item->Pack = packNumber;
+            item->Level = design.Level;
+            // Only a boss's level wears the boss's mark.
+            if (!design.IsBossLevel())
+                item->BossIcoAnimator = {};
+            Levels.push_back(item);
+        }
+        made.SetActive(true);
+    };
+    const auto placeBlock = [&](int id, Vec3 direction) {
+        if (!roadBlock || id < 0)
+            return;
+        Object& made = place(roadBlock, direction);
+        made.SetName(fmt::format("Block_{}", id));
+        if (const Ref<Map_Level_Block> block = made.Get<Map_Level_Block>()) {
+            block->ID = id;
+            Blocks.push_back(block);
+        }
+        made.SetActive(true);
+    };
+
     for (const PackRoad& road : roads) {
         const LevelsConfig::LevelsPack* pack = config.GetPack(road.Pack);
         if (!pack || road.points.size() < 2)
             continue;
         const SurfacePath path(road.points);
+        layRoad(path);
 
-        // The road itself, piece by piece, each turned along its way.
-        if (roadPiece) {
-            const int pieces = std::max(1, int(path.Length() * radius / roadStep));
-            for (int i = 0; i <= pieces; ++i) {
-                const float share = float(i) / float(pieces);
-                const Vec3 here = path.At(share);
-                const Vec3 ahead = path.At(std::min(1.f, share + 0.5f / float(pieces)));
-                const Vec3 behind = path.At(std::max(0.f, share - 0.5f / float(pieces)));
-                Object& piece = place(roadPiece, here);
-                const Vec3 along = ProjectOnPlane(ahead - behind, here);
-                if (SqrLength(along) > 1e-10f)
-                    piece.SetRotation(LookRotation(Normalized(along), here));
-                piece.SetActive(true);
-            }
+        const auto isSide = [&](const LevelDesign& design) {
+            return std::ranges::any_of(road.sides, [&](const SideLevel& side) { return side.Level == design.Level; });
+        };
+        std::vector<const LevelDesign*> onRoad;
+        for (const LevelDesign& design : pack->Levels) {
+            if (!isSide(design))
+                onRoad.push_back(&design);
+        }
+        // Each level stands half a step past the place of its block.
+        const float length = path.Length() * radius;
+        const float step = onRoad.empty() ? 0 : std::min(levelStep, length / float(onRoad.size()));
+        std::map<int, Vec3> placed;
+        for (std::size_t k = 0; k < onRoad.size(); ++k) {
+            const LevelDesign& design = *onRoad[k];
+            const Vec3 here = path.At((float(k) + 0.5f) * step / length);
+            placed[design.Level] = here;
+            placeLevel(road.Pack, design, here);
+            placeBlock(design.BlockLevelID, path.At(float(k) * step / length));
         }
 
-        const int count = int(pack->Levels.size());
-        for (int k = 0; k < count; ++k) {
-            const LevelDesign& design = pack->Levels[k];
-            // The ends of a road are shared with the packs before and after it, so no level stands on them.
-            const float share = (float(k) + 0.5f) / float(count);
-            if (levelButton) {
-                Object& made = place(levelButton, path.At(share));
-                made.SetName(fmt::format("Level_{}_{}", road.Pack, design.Level));
-                if (const Ref<Map_Level_Item> item = made.Get<Map_Level_Item>()) {
-                    item->Pack = road.Pack;
-                    item->Level = design.Level;
-                    // Only a boss's level wears the boss's mark.
-                    if (!design.IsBossLevel())
-                        item->BossIcoAnimator = {};
-                    Levels.push_back(item);
-                }
-                made.SetActive(true);
-            }
-            if (roadBlock && design.BlockLevelID >= 0) {
-                Object& made = place(roadBlock, path.At(float(k) / float(count)));
-                made.SetName(fmt::format("Block_{}", design.BlockLevelID));
-                if (const Ref<Map_Level_Block> block = made.Get<Map_Level_Block>()) {
-                    block->ID = design.BlockLevelID;
-                    Blocks.push_back(block);
-                }
-                made.SetActive(true);
-            }
+        for (const SideLevel& side : road.sides) {
+            const LevelDesign* design = FindBy(pack->Levels, &LevelDesign::Level, side.Level);
+            const auto from = placed.find(side.from);
+            if (!design || from == placed.end())
+                continue;
+            const Vec3 here = DirectionOf(side.at);
+            const SurfacePath lane({LatLonOf(from->second), side.at});
+            layRoad(lane);
+            placeLevel(road.Pack, *design, here);
+            placeBlock(design->BlockLevelID, lane.At(0.5f));
         }
     }
 

@@ -155,13 +155,24 @@ public:
         FIELDS(UFOLevelBlock, ID, UFOAnimationObj, UFOBlockLevel_Animator)
     };
 
+    /// A level that stands off its pack's road, at the end of a lane from another level's button.
+    struct SideLevel {
+        int Level = 0;
+        int from = 0; ///< The level of the same pack whose button the lane leaves from
+        Vec2 at;      ///< Degrees of latitude and longitude
+
+        FIELDS(SideLevel, Level, from, at)
+    };
+
     /// Where a pack's levels lie: a line of surface points, in degrees of latitude and longitude, along which its
-    /// levels are spread evenly in the table's order.
+    /// levels follow each other in the table's order, `levelStep` apart, or closer when the road is too short for
+    /// them all. The rest of the road waits for the levels still to come.
     struct PackRoad {
         int Pack = 0;
         std::vector<Vec2> points;
+        std::vector<SideLevel> sides;
 
-        FIELDS(PackRoad, Pack, points)
+        FIELDS(PackRoad, Pack, points, sides)
     };
 
     /// A UFO that sits on a level until it has been seen leaving.
@@ -193,6 +204,7 @@ public:
     Template levelButton;   ///< Has a `Map_Level_Item`
     Template roadPiece;     ///< Laid along the roads, a stretch of `roadStep`
     float roadStep = 0.45f; ///< Units between road pieces
+    float levelStep = 4.5f; ///< Units between levels along a road
     Template roadBlock;     ///< Has a `Map_Level_Block`; stands on the road before the level it bars
     Template ufo;           ///< Has an animator with "is_AWAY"
     std::vector<PackRoad> roads;
@@ -201,7 +213,7 @@ public:
 
     FIELDS(Map_Planet, planetCamerasManager, mapCameraRotator, Levels, Blocks, mapCinemaMarker, mapRocketButton,
            ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, BoxOnMap, MatLoked, MatUnLoked, MatComplete, radius,
-           levelButton, roadPiece, roadStep, roadBlock, ufo, roads, ufos, surface)
+           levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface)
 
     void Init(std::function<void(int)> onBlockPress);
     void ReinitAllItmLevels();

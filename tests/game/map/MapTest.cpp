@@ -123,6 +123,23 @@ TEST_F(OnTheMap, ANewPlayerStandsOnTheFirstLevelAndEveryLevelHasItsButton)
     EXPECT_EQ(Button(1, 3).LevelText->text, "A3");
 }
 
+TEST_F(OnTheMap, LevelButtonsStandApartAndTheLevelThatKeysOpenIsOffTheRoad)
+{
+    // Two buttons and the stars over them, with room between.
+    constexpr float kApart = 3.4f;
+    const std::vector<Ref<Map_Level_Item>>& levels = Planet().Levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        for (std::size_t j = i + 1; j < levels.size(); ++j) {
+            EXPECT_GT(Length(levels[i]->Position() - levels[j]->Position()), kApart)
+                << levels[i]->Owner().Name() << " " << levels[j]->Owner().Name();
+        }
+    }
+    // It stands nearer the level that leads to it than the last level of the road, behind whose block it is not.
+    const Vec3 keyed = Button(2, 101).Position();
+    EXPECT_LT(Length(keyed - Button(2, 2).Position()), Length(keyed - Button(2, 11).Position()));
+    EXPECT_GT(Button(2, 101).LevelInfo()->SilverKeyToUnlockLevel, 0);
+}
+
 TEST_F(OnTheMap, ATapOpensTheBriefingAndPlayStartsTheLevelOnce)
 {
     TapLevel(1, 1);
