@@ -60,5 +60,51 @@ ui)");
     EXPECT_EQ(session.log.find("UI/TopPane/TopLeft/Rubies/Value\t\"0\""), std::string::npos) << session.log;
 }
 
+/// The value that the first or the last listing of the elements in the log gave that element.
+std::string ShownValue(const std::string& log, const std::string& element, bool last)
+{
+    const std::string key = element + "\t\"";
+    const size_t at = last ? log.rfind(key) : log.find(key);
+    if (at == std::string::npos)
+        return "-1";
+    const size_t from = at + key.size();
+    return log.substr(from, log.find('"', from) - from);
+}
+
+TEST(MapPlay, TheCanalBridgeIsRepairedForItsPriceAndTheDepotBeyondItIsPlayed)
+{
+    Session session;
+    // Two stages of the filling station pay for the repair, and winning one of them leads the road up to the bridge.
+    const DriverReport played = session.Run(R"(level 1_8 0
+bot 200
+wait 3
+click HUD/Results/Window/Content/Ways/Map
+wait scene map_v3
+wait 5
+click UI/Briefing/Window/StartArea/Start
+wait scene 1_8
+bot 200
+wait 3
+click HUD/Results/Window/Content/Ways/Map
+wait scene map_v3
+wait 5
+click UI/Briefing/Window/Close
+wait 2
+click 740 358
+wait 2
+ui
+click UI/Briefing/Window/Views/Locked/Road/Repair
+wait 3
+ui
+click UI/Briefing/Window/StartArea/Start
+wait scene 1_9
+report)");
+    EXPECT_EQ(played.errors, 0) << session.log;
+    EXPECT_EQ(played.scene, "1_9") << session.log;
+    const std::string rubies = "UI/TopPane/TopLeft/Rubies/Value";
+    EXPECT_EQ(std::stoi(ShownValue(session.log, rubies, true)), std::stoi(ShownValue(session.log, rubies, false)) - 200)
+        << session.log;
+}
+
 } // namespace
 } // namespace brumvex
