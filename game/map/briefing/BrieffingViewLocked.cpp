@@ -31,8 +31,10 @@ REGISTER_COMPONENT(Map_UI_Brieffing_LockedPanel)
 
 namespace {
 
-constexpr float kBossLineWidth = 300;
-constexpr float kLevelLineWidth = 125;
+// The lines share the room between the block's caption and its go button: a boss's name, or two levels with "or"
+// between them.
+constexpr float kBossLineWidth = 160;
+constexpr float kLevelLineWidth = 60;
 constexpr float kRepairShown = 1;
 const Color kEnough{1, 1, 1, 1};
 const Color kShort{1, 0, 0, 1};
