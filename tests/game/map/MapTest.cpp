@@ -238,6 +238,25 @@ TEST_F(OnTheMap, APitchStepNeverPassesTheLimitNorTheRoleOverThePole)
     }
 }
 
+TEST_F(OnTheMap, TheBossThatBarsALevelIsNamedInsideItsBlock)
+{
+    Briefing().Show();
+    Briefing().ReInitContent(1, 6, -1);
+    ASSERT_EQ(Briefing().ViewKey(), BrieffingViewType::Locked);
+    game.Run(0.5f);
+    const auto find = [](std::string_view path) {
+        const std::vector<VisibleElement> elements = VisibleElements();
+        const auto found = std::ranges::find_if(elements, [&](const VisibleElement& e) { return e.path.ends_with(path); });
+        return found == elements.end() ? std::optional<Rect>() : std::optional<Rect>(found->rect);
+    };
+    const std::optional<Rect> line = find("Locked/Levels/Grid/level-line");
+    const std::optional<Rect> caption = find("Locked/Levels/Caption");
+    const std::optional<Rect> go = find("Locked/Levels/GoTo");
+    ASSERT_TRUE(line && caption && go);
+    EXPECT_GE(line->min.x, caption->max.x);
+    EXPECT_LE(line->max.x, go->min.x);
+}
+
 TEST_F(OnTheMap, TheNoBombQuestionLeavesTheStatesAboveItAlone)
 {
     Map().UI->pnlNoBombsEquiped->Show();
