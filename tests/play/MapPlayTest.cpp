@@ -74,7 +74,7 @@ std::string ShownValue(const std::string& log, const std::string& element, bool 
 TEST(MapPlay, TheCanalBridgeIsRepairedForItsPriceAndTheDepotBeyondItIsPlayed)
 {
     Session session;
-    // Two stages of the filling station pay for the repair, and winning one of them leads the road up to the bridge.
+    // The filling station's stages pay for the repair; once it is won, the map turns to the depot beyond the bridge.
     const DriverReport played = session.Run(R"(level 1_8 0
 bot 200
 wait 3
@@ -88,9 +88,14 @@ wait 3
 click HUD/Results/Window/Content/Ways/Map
 wait scene map_v3
 wait 5
+click UI/Briefing/Window/StartArea/Start
+wait scene 1_8
+bot 200
+wait 3
+click HUD/Results/Window/Content/Ways/Map
+wait scene map_v3
+wait 5
 click UI/Briefing/Window/Close
-wait 2
-click 740 358
 wait 2
 ui
 click UI/Briefing/Window/Views/Locked/Road/Repair
