@@ -38,4 +38,36 @@ Triangles Triangles::Welded() const
     return welded;
 }
 
+Triangles Triangles::Coarsened(float cell) const
+{
+    struct Gathered {
+        Vec3 sum{};
+        int count = 0;
+        std::uint32_t index = 0;
+    };
+    std::map<std::array<long, 3>, Gathered> cubes;
+    std::vector<Gathered*> cubeOf;
+    cubeOf.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) {
+        const Vec3 at = glm::floor(vertex.position / cell);
+        Gathered& cube = cubes[{std::lround(at.x), std::lround(at.y), std::lround(at.z)}];
+        cube.sum += vertex.position;
+        ++cube.count;
+        cubeOf.push_back(&cube);
+    }
+
+    Triangles coarse;
+    for (auto& [key, cube] : cubes) {
+        cube.index = static_cast<std::uint32_t>(coarse.vertices.size());
+        coarse.vertices.push_back({cube.sum / static_cast<float>(cube.count)});
+    }
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::array corners{cubeOf[indices[first]]->index, cubeOf[indices[first + 1]]->index,
+                                 cubeOf[indices[first + 2]]->index};
+        if (corners[0] != corners[1] && corners[1] != corners[2] && corners[2] != corners[0])
+            coarse.indices.insert(coarse.indices.end(), corners.begin(), corners.end());
+    }
+    return coarse;
+}
+
 } // namespace brumvex

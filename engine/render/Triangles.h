@@ -21,6 +21,10 @@ struct Triangles {
 
     /// The same shape with one vertex for each position and rounded normals, so that it can swell without tearing.
     Triangles Welded() const;
+
+    /// The same shape with the detail finer than `cell` folded away: the corners in each cube of that size become one,
+    /// and the triangles that shrink to nothing go. It stays closed if it was, which is all that a shadow needs.
+    Triangles Coarsened(float cell) const;
 };
 
 } // namespace brumvex

@@ -1,8 +1,38 @@
 #include "engine/render/gl/Geometry.h"
 
 namespace brumvex::gl {
+namespace {
 
-Geometry::Buffers::Buffers(const Triangles& triangles)
+/// Finer detail than this does not show in the shadow map, whose texels are about this wide, units.
+constexpr float kShadowDetail = 0.15f;
+
+/// Smaller things keep their whole shape in their shadows, in widths of that detail.
+constexpr float kCoarsenFrom = 4;
+
+/// Below this share of the triangles left over, coarsening is worth an extra copy.
+constexpr float kWorthCoarsening = 0.75f;
+
+/// Below this share, a thin thing has folded flat, and would lose its shadow.
+constexpr float kLeastLeft = 0.25f;
+
+/// The largest side of the box round the corners in use.
+float Size(const Triangles& triangles)
+{
+    if (triangles.indices.empty())
+        return 0;
+    Vec3 low = triangles.vertices[triangles.indices.front()].position;
+    Vec3 high = low;
+    for (const std::uint32_t index : triangles.indices) {
+        low = glm::min(low, triangles.vertices[index].position);
+        high = glm::max(high, triangles.vertices[index].position);
+    }
+    const Vec3 size = high - low;
+    return std::max({size.x, size.y, size.z});
+}
+
+} // namespace
+
+Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<int>(triangles.indices.size()))
 {
     using Vertex = Triangles::Vertex;
     glBindVertexArray(array);
@@ -17,21 +47,36 @@ Geometry::Buffers::Buffers(const Triangles& triangles)
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-Geometry::Geometry(const Triangles& triangles, bool withHull)
-    : _indexCount(static_cast<int>(triangles.indices.size())), _surface(triangles)
+Geometry::Geometry(const Triangles& triangles, bool withHull) : _surface(triangles)
 {
-    if (withHull)
-        _hull.emplace(triangles.Welded());
+    if (!withHull)
+        return;
+    const Triangles welded = triangles.Welded();
+    _hull.emplace(welded);
+    if (Size(welded) < kCoarsenFrom * kShadowDetail)
+        return;
+    // Software rasterisers pay for each triangle, however small, and a shadow pass draws every caster once more.
+    const Triangles coarse = welded.Coarsened(kShadowDetail);
+    const auto left = static_cast<float>(coarse.indices.size()) / static_cast<float>(welded.indices.size());
+    if (left > kLeastLeft && left < kWorthCoarsening && Size(coarse) > Size(welded) - 2 * kShadowDetail)
+        _shadow.emplace(coarse);
 }
 
-void Geometry::Bind(bool hull) const
+const Geometry::Buffers& Geometry::Of(Part part) const
 {
-    glBindVertexArray(hull && _hull ? _hull->array : _surface.array);
+    if (part == Part::Shadow && _shadow)
+        return *_shadow;
+    return part != Part::Surface && _hull ? *_hull : _surface;
 }
 
-void Geometry::Draw(int instances) const
+void Geometry::Bind(Part part) const
 {
-    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
+    glBindVertexArray(Of(part).array);
+}
+
+void Geometry::Draw(Part part, int instances) const
+{
+    glDrawElementsInstanced(GL_TRIANGLES, Of(part).indexCount, GL_UNSIGNED_INT, nullptr, instances);
 }
 
 } // namespace brumvex::gl

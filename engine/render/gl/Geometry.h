@@ -10,14 +10,22 @@ namespace brumvex::gl {
 /// Triangles on the graphics card.
 class Geometry {
 public:
+    /// What a pass draws of it.
+    enum class Part {
+        Surface,
+        Hull,   ///< A welded copy that can swell into an outline
+        Shadow, ///< The hull without detail that its shadow would not show
+    };
+
     /// Shadows and outlines are drawn from a welded copy, which scenery can do without.
     Geometry(const Triangles& triangles, bool withHull);
 
-    int TriangleCount() const { return _indexCount / 3; }
+    /// Of the surface, which statistics count.
+    int TriangleCount() const { return _surface.indexCount / 3; }
 
-    /// Binds the vertex array of the surface or of the hull. Attributes 0 to 2 are position, normal and colour.
-    void Bind(bool hull) const;
-    void Draw(int instances) const;
+    /// Binds the vertex array of a part. Attributes 0 to 2 are position, normal and colour.
+    void Bind(Part part) const;
+    void Draw(Part part, int instances) const;
 
 private:
     struct Buffers {
@@ -26,11 +34,14 @@ private:
         Name array{Kind::VertexArray};
         Name vertices{Kind::Buffer};
         Name indices{Kind::Buffer};
+        int indexCount;
     };
 
-    int _indexCount;
     Buffers _surface;
     std::optional<Buffers> _hull;
+    std::optional<Buffers> _shadow;
+
+    const Buffers& Of(Part part) const;
 };
 
 } // namespace brumvex::gl

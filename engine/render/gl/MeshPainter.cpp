@@ -15,9 +15,9 @@ using Item = MeshQueue::Item;
 constexpr int kShadowMapSize = 1024;
 constexpr Vec3 kShadowLoss{0.42f, 0.37f, 0.24f}; ///< Blue suffers least, as the sky still lights a shadow
 constexpr Vec3 kInk{0.07f, 0.06f, 0.13f};
-constexpr float kOutlineFullUpTo = 45; ///< Beyond this distance an outline thins, as its object does
+constexpr float kOutlineFullUpTo = 45;  ///< Beyond this distance an outline thins, as its object does
 constexpr float kOutlineSetBack = 1.5f; ///< In its own widths
-constexpr float kSunPower = 0.8f;      ///< With the default sky light, a face turned to the sun is a little over white
+constexpr float kSunPower = 0.8f;       ///< With the default sky light, a face turned to the sun is a little over white
 constexpr std::string_view kOutlineFeature[] = {"OUTLINE"};
 
 Vec3 Rgb(const Color& color)
@@ -125,7 +125,7 @@ void MeshPainter::DrawShadows(const MeshQueue& queue)
     glPolygonOffset(2, 4);
     _shadowProgram.Use();
     _shadowProgram.Set("viewProjection", sunView);
-    DrawRuns(casters, true);
+    DrawRuns(casters, Geometry::Part::Shadow);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -145,7 +145,7 @@ void MeshPainter::DrawOutlines(const MeshQueue& queue, float shareOfHeight)
     _outlineProgram.Set("setBack", Vec2(back.z, back.w));
     _outlineProgram.Set("ink", kInk);
     glCullFace(GL_FRONT);
-    DrawRuns(Select(queue, &Item::outlined), true);
+    DrawRuns(Select(queue, &Item::outlined), Geometry::Part::Hull);
     glCullFace(GL_BACK);
 }
 
@@ -163,7 +163,7 @@ void MeshPainter::DrawSurfaces(const MeshQueue& queue, const Items& items)
         glBindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
 
     const Item* last = nullptr;
-    DrawRuns(items, false, [&](const Item& item) {
+    DrawRuns(items, Geometry::Part::Surface, [&](const Item& item) {
         if (last && last->surface == item.surface && last->receivesShadows == item.receivesShadows)
             return;
         last = &item;
@@ -177,7 +177,7 @@ void MeshPainter::DrawSurfaces(const MeshQueue& queue, const Items& items)
     });
 }
 
-void MeshPainter::DrawRuns(const Items& items, bool hulls, const std::function<void(const Item&)>& prepare)
+void MeshPainter::DrawRuns(const Items& items, Geometry::Part part, const std::function<void(const Item&)>& prepare)
 {
     if (items.empty())
         return;
@@ -198,9 +198,10 @@ void MeshPainter::DrawRuns(const Items& items, bool hulls, const std::function<v
             prepare(item);
         (item.surface->twoSided ? glDisable : glEnable)(GL_CULL_FACE);
         glFrontFace(item.mirrored ? GL_CW : GL_CCW);
-        item.geometry->Bind(hulls);
+        const bool hulls = part != Geometry::Part::Surface;
+        item.geometry->Bind(part);
         PointAtInstances(first, hulls);
-        item.geometry->Draw(count);
+        item.geometry->Draw(part, count);
         ++statistics.drawCalls;
         statistics.triangles += hulls ? 0 : count * item.geometry->TriangleCount();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshQueue.h"
+#include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Objects.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ private:
     void DrawSurfaces(const MeshQueue& queue, const Items& items);
 
     /// Draws each run of items that differ only in their instance, after calling `prepare` with its first.
-    void DrawRuns(const Items& items, bool hulls, const std::function<void(const Item&)>& prepare = {});
+    void DrawRuns(const Items& items, Geometry::Part part, const std::function<void(const Item&)>& prepare = {});
 
     Program& SurfaceProgram(const Item& item);
     void SetScene(Program& program, const MeshQueue& queue) const;
