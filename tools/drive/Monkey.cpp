@@ -1,6 +1,9 @@
 #include "tools/drive/Monkey.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Inspect.h"
 
 namespace brumvex {
@@ -12,6 +15,24 @@ constexpr float kBackKeyChance = 0.002f;
 constexpr float kPointerChance = 0.04f;
 constexpr float kWheelChance = 0.005f;
 constexpr float kFocusChance = 0.0005f;
+
+/// Where the tagged things of the world that the camera sees stand on the screen, such as the levels on the planet.
+std::vector<Vec2> TaggedThingsOnScreen()
+{
+    std::vector<Vec2> places;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return places;
+    for (const Ref<Collider>& collider : World::FindAll<Collider>()) {
+        if (collider->Owner().Tag().empty())
+            continue;
+        const Vec3 point = camera->WorldToScreenPoint(collider->Position());
+        if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < float(Screen::Width()) &&
+            point.y < float(Screen::Height()))
+            places.emplace_back(point.x, point.y);
+    }
+    return places;
+}
 
 } // namespace
 
@@ -60,8 +81,14 @@ void Monkey::PressPointer()
     // Blind presses would seldom find a button, and so seldom leave a screen.
     std::vector<VisibleElement> controls = VisibleElements();
     std::erase_if(controls, [](const VisibleElement& element) { return !element.clickable; });
-    if (!controls.empty() && _random.Value() < 0.5f)
+    if (!controls.empty() && _random.Value() < 0.5f) {
         _pointer = controls[_random.Range(0, int(controls.size()))].rect.Center();
+    } else if (_random.Value() < 0.3f) {
+        // Nor would they often hit a thing in the world that answers a tap.
+        const std::vector<Vec2> things = TaggedThingsOnScreen();
+        if (!things.empty())
+            _pointer = things[_random.Range(0, int(things.size()))];
+    }
 
     const bool drags = _random.Value() < 0.3f;
     _dragStep = drags ? _random.InsideCircle() * 40.0f : Vec2(0);
