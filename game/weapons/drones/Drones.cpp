@@ -162,9 +162,17 @@ Sequence Dron_Bombastik::Bombing()
         FlyAt(_target);
         co_await Frames(2);
         while (_isHaveBomb && IsValid(_target) && Level_Controller::IsGamePlay()) {
-            if (Distance(Position(), _targetPos) < kDropDistance) {
+            const Vec3 toGoal = _targetPos - Position();
+            const float distance = Length(toGoal);
+            if (distance < kDropDistance) {
                 ActiveAndDropBomb();
                 break;
+            }
+            // Pushed only along its nose, and turning slowly near its goal, it would circle a target that stands
+            // still for good: on the last stretch it makes straight for the drop point.
+            if (const Ref<Body> body = Rigidbody(); body && distance < kFinalApproach) {
+                const float speed = std::max(Length(body->Velocity()), kFinalApproachSpeed);
+                body->SetVelocity(toGoal / distance * speed);
             }
             co_await NextFrame();
         }

@@ -34,6 +34,8 @@ public:
 
     /// It lets go this near the point above its target.
     static constexpr float kDropDistance = 1;
+    static constexpr float kFinalApproach = 3;      ///< Units from the drop point where it makes straight for it,
+    static constexpr float kFinalApproachSpeed = 4; ///< at this speed at least, units/s
 
 protected:
     void UpdateTargetPosition() override;

@@ -1,10 +1,13 @@
 #include "engine/physics/Body.h"
 #include "engine/platform/Input.h"
+#include "game/core/toolkit/PoolV2.h"
+#include "game/core/toolkit/PoolV2.h"
 #include "game/garage/PlayerModel.h"
 #include "game/level/actors/SpawnEnemyPoint.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/bombs/Bomb.h"
 #include "game/weapons/guns/Bullet.h"
+#include "game/weapons/guns/Gun_RotatePlatform.h"
 #include "game/weapons/traps/Trap_ExplosionDamage.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
@@ -98,20 +101,16 @@ TEST(Traps, EachDoesItsOwnHarmToACarDrivenIntoIt)
     }
 }
 
-/// The harm done to a wave of rats in some seconds by a car that carries one piece of equipment, or none.
+/// Tough enough that no blow falls on a dead rat, so that the harm measures the weapon rather than the luck of kills.
+constexpr float kToughRat = 2000;
+
+/// The harm done in some seconds to four rats, each replaced a second after it dies, by a car that carries one piece of
+/// equipment, or none. The test brings the rats in itself, as a wave would but with no gate to decide when they come
+/// out.
 float HarmToRats(EquipmentType type, int id, int tier, float seconds)
 {
-    LevelOnPlayground scene(Stage(true), "position: [0, 0.6, 20]\nSpawnEnemyPoint: {PointIndex: 1, SpawnPoint: .}");
+    LevelOnPlayground scene(Stage(false));
     Game::Instance().currentGameScene = Game::Scenes::Level;
-    // Pooled rats come back: each death counts in full, and what the living have lost since they last came.
-    std::vector<Ref<Car_Enemy>> rats;
-    float harm = 0;
-    scene.generator->onAddedEnemy.Add(nullptr, [&](Car_Enemy& rat) {
-        if (std::ranges::find(rats, Ref<Car_Enemy>(rat)) != rats.end())
-            return;
-        rats.emplace_back(rat);
-        rat.onDead.Add(nullptr, [&harm, &rat] { harm += rat.HP_StartPoints; });
-    });
     if (id != EquipmentSlot::UNDEFINED_ID) {
         BasePlayerModel model;
         EquipmentSlot slot(0, type);
@@ -120,25 +119,57 @@ float HarmToRats(EquipmentType type, int id, int tier, float seconds)
         scene.Player().ReinitEquipments(model);
     }
     scene.Open();
-    // The rats wait at their gate, 26 ahead of the car, which reaches them after about 2.5 s and pushes them before it:
-    // a bomb is dropped as it comes, and again every second after.
-    scene.engine.Run(2.2f);
-    for (float time = 2.2f; time < seconds; time += 1) {
-        if (type == EquipmentType::Bomb) {
-            Input::Push(KeyEvent{Key::Space, true});
-            scene.engine.RunFrames(2);
-            Input::Push(KeyEvent{Key::Space, false});
+
+    // Pooled rats come back: each death counts in full, and what the living have lost since they last came.
+    struct Place {
+        Ref<Car_Enemy> rat;
+        int diedAt = 0; ///< Frame of its death, while it waits to be replaced
+    };
+    std::array<Place, 4> places;
+    float harm = 0;
+    const auto bring = [&](std::size_t index) {
+        const Vec3 at(-2.4f + 1.6f * float(index), 0.6f, 20);
+        // As a wave brings one in: registered while still switched off, then let out.
+        const Ref<Car_Enemy> rat = PoolV2::Instance().Enemies.Get(Pool::Enemy::enemy_01_01);
+        scene.generator->AddEnemy(*rat, false);
+        rat->HP_StartPoints = kToughRat;
+        rat->HP_CurrentPoints = kToughRat;
+        rat->Owner().SetPose(at, kNoRotation);
+        rat->SetOnGround(false);
+        rat->Owner().SetActive(true);
+        places[index].rat = rat;
+        places[index].diedAt = 0;
+    };
+
+    // The rats stand in a row across the car's way, 26 ahead of it; it reaches them after about 2.5 s and pushes them
+    // before it. A bomb is dropped as it comes, and again every second after.
+    const int frames = int(seconds * 60);
+    const int first = 60;
+    const int bombsFrom = int(2.2f * 60);
+    for (int frame = 0; frame < frames; ++frame) {
+        for (std::size_t index = 0; index < places.size() && frame >= first; ++index) {
+            Place& place = places[index];
+            if (place.rat && place.rat->IsDeath() && place.diedAt == 0) {
+                harm += place.rat->HP_StartPoints;
+                place.diedAt = frame;
+            }
+            if (!place.rat || (place.diedAt > 0 && frame - place.diedAt >= 60))
+                bring(index);
         }
-        scene.engine.Run(1);
+        if (type == EquipmentType::Bomb && frame >= bombsFrom && (frame - bombsFrom) % 60 == 0)
+            Input::Push(KeyEvent{Key::Space, true});
+        if (type == EquipmentType::Bomb && frame >= bombsFrom && (frame - bombsFrom) % 60 == 2)
+            Input::Push(KeyEvent{Key::Space, false});
+        scene.engine.RunFrames(1);
     }
 
-    for (const Ref<Car_Enemy>& rat : rats) {
-        if (rat && !rat->IsDeath())
-            harm += rat->HP_StartPoints - rat->HP_CurrentPoints;
-        if (rat)
-            rat->onDead.RemoveAll(nullptr);
+    // One that waits to be replaced is counted already, and its pooled car may be out again at another place.
+    for (const Place& place : places) {
+        if (!place.rat || place.diedAt > 0)
+            continue;
+        harm += place.rat->IsDeath() ? place.rat->HP_StartPoints
+                                     : place.rat->HP_StartPoints - place.rat->HP_CurrentPoints;
     }
-    scene.generator->onAddedEnemy.RemoveAll(nullptr);
     return harm;
 }
 
@@ -252,14 +283,15 @@ TEST(Bullet, TheSplashOfAnyPlayersCarHurtsTheEnemies)
 TEST(Bullet, StrikesTheNearestThingOnItsPathFirst)
 {
     for (const bool walled : {true, false}) {
-        LevelOnPlayground scene(Stage(true), "position: [0, 0.6, 20]\nSpawnEnemyPoint: {PointIndex: 1, SpawnPoint: .}");
+        LevelOnPlayground scene(Stage(false));
         Game::Instance().currentGameScene = Game::Scenes::Level;
-        std::vector<Ref<Car_Enemy>> rats;
-        scene.generator->onAddedEnemy.Add(nullptr, [&](Car_Enemy& rat) { rats.emplace_back(rat); });
         scene.Open();
-        scene.engine.Run(1.5f);
-        ASSERT_FALSE(rats.empty());
-        Car_Enemy& rat = *rats.front();
+        scene.engine.Run(1);
+        const Ref<Car_Enemy> placed =
+            scene.generator->CreateEnemyByType(Pool::Enemy::enemy_01_01, Vec3(0, 0.6f, 20), kNoRotation);
+        ASSERT_TRUE(placed);
+        scene.engine.Run(0.5f);
+        Car_Enemy& rat = *placed;
         const float health = rat.HP_CurrentPoints;
         if (walled) {
             Object& wall = scene.engine.Spawn("layer: 11\nBoxCollider: {size: [0.4, 4, 4]}");
@@ -275,7 +307,6 @@ TEST(Bullet, StrikesTheNearestThingOnItsPathFirst)
         scene.engine.RunFrames(3);
         EXPECT_EQ(ends, 1) << walled;
         EXPECT_EQ(rat.HP_CurrentPoints < health, !walled) << walled;
-        scene.generator->onAddedEnemy.RemoveAll(nullptr);
     }
 }
 
