@@ -40,7 +40,7 @@ void SpawnEnemyPoint::StartSpawn(Object& car)
 
     if (!_active && !_opening.IsRunning())
         _opening = StartSequence(Open());
-    else if (_active)
+    else
         Release();
 }
 

@@ -15,7 +15,8 @@ public:
 
     FIELDS(SpawnEnemyPoint, PointIndex, StartSpawn_Animator, SpawnPoint)
 
-    /// Places an inactive car, which waits until the gate is open. A newcomer lets the one waiting before it out.
+    /// Places an inactive car. The one that starts the opening waits until the gate is open; any later one goes out at
+    /// once, and lets out the one waiting before it.
     void StartSpawn(Object& car);
     void EndSpawn();
 

@@ -112,7 +112,9 @@ TEST(EnemyGenerator, TheCarsListOfActorsFollowsEveryArrivalAndDeathAtOnce)
     EXPECT_TRUE(lists(scene.Player()));
 }
 
-TEST(SpawnEnemyPoint, AClosedGateHoldsItsCarsUntilItIsOpenAndLetsOneOutForEachNewcomer)
+// Only the car that starts the opening waits for it: one that comes while the gate opens, or stands open, goes out at
+// once, and lets out the one before it.
+TEST(SpawnEnemyPoint, AClosedGateHoldsTheCarThatOpensItAndLetsEveryLaterOneOutAtOnce)
 {
     TestEngine engine;
     SpawnEnemyPoint& point =
@@ -130,9 +132,8 @@ TEST(SpawnEnemyPoint, AClosedGateHoldsItsCarsUntilItIsOpenAndLetsOneOutForEachNe
     EXPECT_FALSE(first->IsActive()) << "the gate is still opening";
     point.StartSpawn(*second);
     EXPECT_TRUE(first->IsActive()) << "the newcomer makes room";
-    EXPECT_FALSE(second->IsActive());
+    EXPECT_TRUE(second->IsActive()) << "a second car at an opening gate";
     engine.Run(0.6f);
-    EXPECT_TRUE(second->IsActive()) << "the gate is open";
 
     // Open, a car goes out at once; closed again, the gate holds the next for the whole opening.
     const Ref<Object> third = car();
