@@ -74,6 +74,9 @@ Sequence MissionShauts::Cycle()
     } else {
         co_return;
     }
+    // A kind without a picture of its own (civils to eat) keeps the last one; with none yet, the bubble would be empty.
+    if (!spriteRenderer || !spriteRenderer->sprite)
+        co_return;
 
     co_await Seconds(kDelayToShow);
     while (true) {
