@@ -140,6 +140,38 @@ TEST_F(OnTheMap, LevelButtonsStandApartAndTheLevelThatKeysOpenIsOffTheRoad)
     EXPECT_GT(Button(2, 101).LevelInfo()->SilverKeyToUnlockLevel, 0);
 }
 
+TEST_F(OnTheMap, EachRoadBlockStandsBeforeTheLevelItBarsAndTheKeyedLevelOpensForItsKeys)
+{
+    struct Case { int block, pack, level; };
+    for (const auto [id, pack, level] : {Case{1, 1, 9}, Case{2, 2, 6}, Case{3, 2, 11}}) {
+        const LevelsConfig::PackAndLevel barred = LevelsConfig::Instance().GetPackAndLevelByBlockedId(id);
+        EXPECT_EQ(barred.Pack, pack);
+        EXPECT_EQ(barred.Level, level);
+        const Ref<Map_Level_Block> block = Planet().GetBlockLevelByID(id);
+        ASSERT_TRUE(block) << id;
+        // Half-way between the level before and the one barred.
+        const float before = Length(block->Position() - Button(pack, level - 1).Position());
+        const float after = Length(block->Position() - Button(pack, level).Position());
+        EXPECT_NEAR(before, after, 0.5f) << id;
+        EXPECT_LT(after, 3) << id;
+    }
+
+    // The side level opens for two silver keys once a stage of the level before it is won.
+    Progress::levels().GetLevel(2, 1)->Complate = true;
+    Progress::levels().GetLevel(2, 2)->StageCurrent = 1;
+    Progress::game().SilverKeys = 2;
+    Planet().ReinitAllItmLevels();
+    ASSERT_TRUE(Button(2, 101).IsLocked);
+    TapLevel(2, 101);
+    ASSERT_EQ(Briefing().ViewKey(), BrieffingViewType::Locked);
+    auto* locked = dynamic_cast<BrieffingViewLocked*>(Briefing().View(BrieffingViewType::Locked).Get());
+    EXPECT_TRUE(locked->SilverKeyGO->IsActiveSelf());
+    locked->Keys_Use_Press();
+    EXPECT_EQ(Progress::game().SilverKeys, 0);
+    EXPECT_FALSE(Button(2, 101).IsLocked);
+    EXPECT_EQ(Briefing().ViewKey(), BrieffingViewType::CommonView);
+}
+
 TEST_F(OnTheMap, ATapOpensTheBriefingAndPlayStartsTheLevelOnce)
 {
     TapLevel(1, 1);
