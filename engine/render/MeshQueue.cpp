@@ -22,14 +22,21 @@ std::optional<MeshQueue::Placement> MeshQueue::Place(const Bounds& bounds, const
     return Placement{toWorld, centre, extents, inSight, shadowInSight};
 }
 
+bool MeshQueue::SharesHull(const Surface& surface)
+{
+    return surface.castShadows && surface.outline && !surface.twoSided && surface.blend == Blend::Opaque;
+}
+
 void MeshQueue::Add(const gl::Geometry& geometry, const Surface& surface, const Placement& placement,
-                    const Style& style)
+                    const Style& style, Hull hull)
 {
     const bool blended = surface.blend != Blend::Opaque || style.color.a < 1;
-    const bool visible = placement.inSight && style.shadowCasting != ShadowCasting::ShadowsOnly;
+    const bool inSight = placement.inSight && style.shadowCasting != ShadowCasting::ShadowsOnly;
+    const bool visible = inSight && hull != Hull::SharedOne;
     const bool castsShadow = placement.shadowInSight && surface.castShadows &&
-                             style.shadowCasting != ShadowCasting::Off && style.color.a > 0.5f;
-    if (style.color.a <= 0 || !(visible || castsShadow))
+                             style.shadowCasting != ShadowCasting::Off && style.color.a > 0.5f && hull != Hull::Shared;
+    const bool outlined = inSight && !blended && surface.outline && style.outline && hull != Hull::Shared;
+    if (style.color.a <= 0 || !(visible || castsShadow || outlined))
         return;
 
     const Mat4 rows = glm::transpose(placement.toWorld);
@@ -44,7 +51,7 @@ void MeshQueue::Add(const gl::Geometry& geometry, const Surface& surface, const 
         .mirrored = glm::determinant(glm::mat3(placement.toWorld)) < 0,
         .castsShadow = castsShadow,
         .receivesShadows = surface.receiveShadows && style.receiveShadows,
-        .outlined = visible && !blended && surface.outline && style.outline,
+        .outlined = outlined,
     });
 }
 

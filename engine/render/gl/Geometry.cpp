@@ -47,11 +47,14 @@ Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-Geometry::Geometry(const Triangles& triangles, bool withHull) : _surface(triangles)
+Geometry::Geometry(const Triangles& triangles, bool withHull)
+    : Geometry(triangles, withHull ? triangles.Welded() : Triangles())
+{}
+
+Geometry::Geometry(const Triangles& triangles, const Triangles& welded) : _surface(triangles)
 {
-    if (!withHull)
+    if (welded.indices.empty())
         return;
-    const Triangles welded = triangles.Welded();
     _hull.emplace(welded);
     if (Size(welded) < kCoarsenFrom * kShadowDetail)
         return;
