@@ -273,12 +273,14 @@ void Car::OnStep()
     currentSpeed = SquaredSpeed();
     if (CanGo && _onGround && !goBack && currentSpeed < currentMaxSpeed * _multiplyDeceleration)
         PushForward(SpeedAcseleration * _multiplyDeceleration);
+    // A car that may not go (a top speed of 0) still rolls its wheels by its speed, and never by 0 / 0.
+    const float speedShare = MaxSpeed > 0 ? currentSpeed / MaxSpeed : 0;
     if (WheelsArt)
-        WheelsArt->SetRotate(currentSpeed / MaxSpeed, goBack);
+        WheelsArt->SetRotate(speedShare, goBack);
     if (StabilizeRotate)
         StabilizeRoll();
     if (WheelTurn_ON)
-        SteerWheels(currentSpeed / MaxSpeed);
+        SteerWheels(speedShare);
     LastVelociti = Body_RB ? Body_RB->Velocity() : kZero;
     LastMagnitude = glm::dot(LastVelociti, LastVelociti);
 }

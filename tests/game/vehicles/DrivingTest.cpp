@@ -50,6 +50,21 @@ TEST(PlayerDriving, DriftsWithSkidsTiltAndSteeredWheels)
     EXPECT_NEAR(DeltaAngle(0, car.FindChild("Visual/Body")->LocalEulerAngles().z), 0, 0.01f);
 }
 
+// A car with a top speed of 0 still steers its front wheels; a speed share of 0 / 0 would spoil their pose for good,
+// and the pose falls back to straight ahead.
+TEST(PlayerDriving, ACarWithATopSpeedOfNothingStillSteersItsWheels)
+{
+    PlaygroundCar scene;
+    scene.car->MaxSpeed = 0;
+    scene.car->SetCurrentMaxSpeed(0);
+    scene.RB().SetVelocity({0, 0, 3});
+    PlaygroundCar::Press(Key::Right);
+    scene.engine.Run(0.5f);
+    const Object& wheel = *scene.car->Owner().FindChild("Visual/Wheel_FL");
+    EXPECT_GT(DeltaAngle(0, wheel.LocalEulerAngles().y), 10.0f);
+    PlaygroundCar::Press(Key::Right, false);
+}
+
 TEST(PlayerDriving, TakesTheJumpAndLandsOnItsWheels)
 {
     // Down the far straight, onto the jump.
