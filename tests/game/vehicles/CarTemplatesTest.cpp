@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hud/ArrowToTarget.h"
 #include "game/vehicles/CarParts.h"
@@ -49,6 +51,31 @@ TEST(PlayerCars, EachDrivesTurnsAndCarriesItsParts)
         scene.engine.Run(1.5f);
         EXPECT_LT(Angle(car.Forward(), scene.RB().Velocity()), 6.0f);
         EXPECT_TRUE(scene.Upright());
+    }
+}
+
+// A wreck piece tumbles and lies on its collider, so the collider has the size that its piece is drawn at, within
+// reason: the bosses' pieces are drawn larger than a rat's.
+TEST(EnemyCars, EachWreckPieceLiesOnAColliderOfItsOwnSize)
+{
+    TestEngine engine;
+    for (const char* name :
+         {"enemies/rat", "enemies/raider", "enemies/scorpion", "enemies/spider", "enemies/chafer", "enemies/train"}) {
+        Object& car = Instantiate(Template(name), Vec3(0, 0.6f, 0));
+        Object& scraps = *car.FindChild("Scraps");
+        scraps.SetActive(true);
+        for (Object* piece : scraps.Children()) {
+            const Ref<BoxCollider> collider = piece->Get<BoxCollider>();
+            const Ref<MeshRenderer> art = piece->Get<MeshRenderer>();
+            if (!collider || !art || !art->mesh)
+                continue;
+            const Vec3 drawn = art->WorldBounds().Size();
+            const Vec3 held = collider->Bounds().Size();
+            const float ratio = std::max({held.x, held.y, held.z}) / std::max({drawn.x, drawn.y, drawn.z});
+            EXPECT_GT(ratio, 0.6f) << name << " " << piece->Name();
+            EXPECT_LT(ratio, 1.6f) << name << " " << piece->Name();
+        }
+        Destroy(car);
     }
 }
 
