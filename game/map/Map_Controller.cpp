@@ -107,7 +107,8 @@ void Map_Controller::OnCreate()
         UI->DailyBonus()->onHide.Add(this, &Map_Controller::OnHideDailyBonus);
 
     Progress::Levels& levels = Progress::levels();
-    if (levels.LastLoad_Pack == 0) {
+    // A level whose scene could not be loaded is no place to stand on either.
+    if (levels.LastLoad_Pack == 0 || !levels.GetCurrentLevel()) {
         levels.LastLoad_Pack = 1;
         levels.LastLoad_Level = 1;
     }

@@ -215,6 +215,20 @@ TEST_F(OnTheMap, TapsCountOnlyOnceTheInterfaceIsThereAndNoFilmPlays)
     EXPECT_TRUE(Briefing().IsShowed());
 }
 
+TEST(MapSetUp, ALastLevelThatTheTableDoesNotKnowLeavesTheCarOnTheFirst)
+{
+    StartedGame game;
+    Progress::levels().LastLoad_Pack = 1;
+    Progress::levels().LastLoad_Level = 999;
+    game.LoadScene("map_v3");
+    ASSERT_TRUE(
+        game.RunUntil([] { return Map_Controller::Instance() && Map_Controller::Instance()->IsInterfaceReady(); }));
+    EXPECT_EQ(Progress::levels().LastLoad_Level, 1);
+    const Map_Controller& map = *Map_Controller::Instance();
+    EXPECT_EQ(map.GetCarOnMap()->StandingOn().Get(),
+              map.GetCurrentPlanet()->GetLevel_ItemByPackAndLevel(1, 1)->CarConnector.Get());
+}
+
 TEST(MapSetUp, TapsWaitForTheInterface)
 {
     StartedGame game;
