@@ -370,14 +370,20 @@ void UI_TopPane::ExitPress()
             Game::LoadScene(Game::Scenes::Map, GameState::Map, true);
         break;
     case Cars:
-    case Merge:
-    case Exit: break;
+    case Merge: break;
+    case Exit:
+        if (const Ref<Map_UI> map = MapUI())
+            brumvex::Hide(map->PanelExit);
+        break;
     case Map: {
         const Ref<Map_UI> map = MapUI();
         if (map && map->specOfferSmallController && map->specOfferSmallController->IsNewSpecOfferShown())
             map->specOfferSmallController->Hide();
         else if (Garage_Controller::IsAvailable())
             Game::LoadScene(Game::Scenes::Garage, GameState::Garage, true);
+        else if (map)
+            // Without the garage the map is the first screen, so its back key asks whether to leave the game.
+            brumvex::Show(map->PanelExit);
         break;
     }
     case TestRoom:

@@ -10,6 +10,7 @@
 #include "game/core/ScreenRouting.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/Localize.h"
+#include "game/garage/Garage_Controller.h"
 #include "game/map/Map_Controller.h"
 #include "game/map/MarkerSystem.h"
 #include "game/map/UI_TopPane.h"
@@ -900,6 +901,30 @@ TEST_F(OnTheMap, EachFollowUsPagePaysOnceAndTheExitQuestionsNoOnlyCloses)
     exit.Show();
     ASSERT_EQ(Game::CurrentState(), GameState::Exit);
     exit.ExitNo_But->Click();
+    EXPECT_FALSE(exit.IsShowed());
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+}
+
+TEST_F(OnTheMap, WithoutTheGarageTheBackKeyAsksWhetherToLeaveAndAgainCloses)
+{
+    const auto back = [this] {
+        Input::Push(KeyEvent{Key::Escape, true});
+        Input::Push(KeyEvent{Key::Escape, false});
+        game.RunFrames(3);
+    };
+    ASSERT_FALSE(Garage_Controller::IsAvailable());
+    Map_UI_PanelExit& exit = *Map().UI->PanelExit;
+    back();
+    EXPECT_TRUE(exit.IsShowed());
+    EXPECT_EQ(Game::CurrentState(), GameState::Exit);
+    back();
+    EXPECT_FALSE(exit.IsShowed());
+    EXPECT_EQ(Game::CurrentState(), GameState::Map);
+
+    // Over another window it closes that window alone.
+    Map().UI->_settings->Show();
+    ASSERT_EQ(Game::CurrentState(), GameState::Settings);
+    back();
     EXPECT_FALSE(exit.IsShowed());
     EXPECT_EQ(Game::CurrentState(), GameState::Map);
 }
