@@ -18,10 +18,15 @@ std::vector<Appearance> ShownNow()
     return Service<Canvases>().Shown(Flattener::For::Pointer);
 }
 
+Rect FullRect(const Appearance& appearance)
+{
+    return BoundsOf(appearance.widget->LastRect(), appearance.matrix);
+}
+
 /// None if nothing of it is on the screen.
 std::optional<Rect> VisibleRect(const Appearance& appearance)
 {
-    Rect rect = Overlap(BoundsOf(appearance.widget->LastRect(), appearance.matrix), {{0, 0}, Screen::Size()});
+    Rect rect = Overlap(FullRect(appearance), {{0, 0}, Screen::Size()});
     if (appearance.clip)
         rect = Overlap(rect, *appearance.clip);
     return rect.Size().x > 0 && rect.Size().y > 0 ? std::optional(rect) : std::nullopt;
@@ -79,9 +84,14 @@ std::vector<VisibleElement> VisibleElements()
         if (!rect || !(handles || hasText || (image && image->IsEnabled() && image->color.a > 0)))
             continue;
 
+        // Half a pixel of rounding at an edge is no fault.
+        const Rect full = FullRect(appearance);
+        const Vec2 screen = Vec2(Screen::Size());
+        const bool offScreen = full.min.x < -0.5f || full.min.y < -0.5f || full.max.x > screen.x + 0.5f ||
+                               full.max.y > screen.y + 0.5f;
         elements.push_back({object.Name(), object.Path(), TextOf(handles ? object.GetInChildren<Text>() : text), *rect,
                             handles && appearance.catchesPointer && (!control || control->IsUsable()),
-                            hasText && text->Overflows()});
+                            hasText && text->Overflows(), offScreen});
     }
     return elements;
 }

@@ -17,6 +17,7 @@ struct VisibleElement {
     Rect rect;              ///< The part that shows, in pixels from the bottom left
     bool clickable = false; ///< It handles the pointer and is not disabled
     bool overflows = false; ///< Its text does not fit
+    bool offScreen = false; ///< Some of it lies beyond an edge of the screen
 };
 
 /// The widgets that show an image or a text, or handle the pointer, from back to front.
