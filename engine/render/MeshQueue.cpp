@@ -22,21 +22,14 @@ std::optional<MeshQueue::Placement> MeshQueue::Place(const Bounds& bounds, const
     return Placement{toWorld, centre, extents, inSight, shadowInSight};
 }
 
-bool MeshQueue::SharesHull(const Surface& surface)
-{
-    return surface.castShadows && surface.outline && !surface.twoSided && surface.blend == Blend::Opaque;
-}
-
 void MeshQueue::Add(const gl::Geometry& geometry, const Surface& surface, const Placement& placement,
-                    const Style& style, Hull hull)
+                    const Style& style)
 {
     const bool blended = surface.blend != Blend::Opaque || style.color.a < 1;
-    const bool inSight = placement.inSight && style.shadowCasting != ShadowCasting::ShadowsOnly;
-    const bool visible = inSight && hull != Hull::SharedOne;
+    const bool visible = placement.inSight && style.shadowCasting != ShadowCasting::ShadowsOnly;
     const bool castsShadow = placement.shadowInSight && surface.castShadows &&
-                             style.shadowCasting != ShadowCasting::Off && style.color.a > 0.5f && hull != Hull::Shared;
-    const bool outlined = inSight && !blended && surface.outline && style.outline && hull != Hull::Shared;
-    if (style.color.a <= 0 || !(visible || castsShadow || outlined))
+                             style.shadowCasting != ShadowCasting::Off && style.color.a > 0.5f;
+    if (style.color.a <= 0 || !(visible || castsShadow))
         return;
 
     const Mat4 rows = glm::transpose(placement.toWorld);
@@ -51,7 +44,7 @@ void MeshQueue::Add(const gl::Geometry& geometry, const Surface& surface, const 
         .mirrored = glm::determinant(glm::mat3(placement.toWorld)) < 0,
         .castsShadow = castsShadow,
         .receivesShadows = surface.receiveShadows && style.receiveShadows,
-        .outlined = outlined,
+        .outlined = visible && !blended && surface.outline && style.outline,
     });
 }
 

@@ -49,24 +49,12 @@ public:
         bool visible, blended, mirrored, castsShadow, receivesShadows, outlined;
     };
 
-    /// Who draws the shadow and the outline of a slot.
-    enum class Hull {
-        Own,       ///< The slot itself
-        Shared,    ///< A hull that its mesh shares among its slots, and that is added apart
-        SharedOne, ///< That shared hull, which shows nothing else
-    };
-
     MeshQueue(const View& view, const Illumination& light) : _view(view), _light(light) {}
-
-    /// Whether slots of this surface can share one hull. Each hull is a draw call of its own, which costs a software
-    /// rasteriser more than the triangles of a small mesh.
-    static bool SharesHull(const Surface& surface);
 
     /// Nothing if a mesh with these bounds would not matter to the view.
     std::optional<Placement> Place(const Bounds& bounds, const Mat4& toWorld) const;
 
-    void Add(const gl::Geometry& geometry, const Surface& surface, const Placement& placement, const Style& style,
-             Hull hull = Hull::Own);
+    void Add(const gl::Geometry& geometry, const Surface& surface, const Placement& placement, const Style& style);
 
     /// Places and adds a whole mesh, in its own materials.
     void Add(const Mesh& mesh, const Mat4& toWorld, const Style& style);

@@ -89,29 +89,8 @@ void MeshRenderer::AddMeshes(MeshQueue& queue) const
         if (tint->material)
             forAll = tint->material;
     }
-    const int slots = static_cast<int>(mesh.Materials().size());
-    const auto surfaceOf = [&](int slot) -> const Surface& {
-        return (forAll ? forAll : GetMaterial(slot)).GetSurface();
-    };
-
-    // The shared hull stands for its slots only while each still wears a surface that it could be shared with.
-    const gl::Geometry* hull = mesh.GetSharedHull();
-    const Surface* hullSurface = nullptr;
-    for (int slot = 0; slot < slots && hull; ++slot) {
-        if (!mesh.SharesHull(slot))
-            continue;
-        if (!MeshQueue::SharesHull(surfaceOf(slot)))
-            hull = nullptr;
-        else if (!hullSurface)
-            hullSurface = &surfaceOf(slot);
-    }
-    for (int slot = 0; slot < slots; ++slot) {
-        const bool shared = hull && mesh.SharesHull(slot);
-        queue.Add(mesh.GetGeometry(slot), surfaceOf(slot), *placement, style,
-                  shared ? MeshQueue::Hull::Shared : MeshQueue::Hull::Own);
-    }
-    if (hull && hullSurface)
-        queue.Add(*hull, *hullSurface, *placement, style, MeshQueue::Hull::SharedOne);
+    for (int slot = 0; slot < std::ssize(mesh.Materials()); ++slot)
+        queue.Add(mesh.GetGeometry(slot), (forAll ? forAll : GetMaterial(slot)).GetSurface(), *placement, style);
 }
 
 void Tint::Flash(Object& object, const Color& color, float seconds)

@@ -4,7 +4,6 @@
 #include "engine/content/Checks.h"
 #include "engine/content/Content.h"
 #include "engine/render/GltfFile.h"
-#include "engine/render/MeshQueue.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/scene/Register.h"
@@ -22,72 +21,29 @@ public:
     /// A file that has gone bad since it was opened is reported once, and draws nothing.
     const gl::Geometry& Get(int mesh, int slot)
     {
-        Prepare();
-        return mesh < std::ssize(_meshes) && slot < std::ssize(_meshes[mesh].slots) ? _meshes[mesh].slots[slot]
-                                                                                    : *_nothing;
-    }
-
-    /// The hull that the slots of a mesh share, if it has one.
-    const gl::Geometry* SharedHull(int mesh)
-    {
-        Prepare();
-        return mesh < std::ssize(_meshes) && _meshes[mesh].hull ? &*_meshes[mesh].hull : nullptr;
-    }
-
-    bool SharesHull(int mesh, int slot)
-    {
-        Prepare();
-        return mesh < std::ssize(_meshes) && slot < std::ssize(_meshes[mesh].sharing) && _meshes[mesh].sharing[slot];
-    }
-
-private:
-    struct Slots {
-        std::deque<gl::Geometry> slots;
-        std::optional<gl::Geometry> hull; ///< Of the slots that share one
-        std::vector<bool> sharing;
-    };
-
-    void Prepare()
-    {
         if (!_nothing) {
             _nothing.emplace(Triangles(), false);
             Guarded([&] { Upload(); });
         }
+        return mesh < std::ssize(_meshes) && slot < std::ssize(_meshes[mesh]) ? _meshes[mesh][slot] : *_nothing;
     }
 
+private:
     void Upload()
     {
         const GltfFile file(_path);
         for (int mesh = 0; mesh < file.MeshCount(); ++mesh) {
             const std::vector<std::string> materials = file.MaterialsOf(mesh);
-            Slots& slots = _meshes.emplace_back();
-            Triangles shared;
+            auto& slots = _meshes.emplace_back();
             for (const Triangles& triangles : file.TrianglesOf(mesh)) {
-                const Surface& surface = Material::Named(materials[slots.slots.size()]).GetSurface();
-                const bool withHull = surface.outline || surface.castShadows;
-                const Triangles welded = withHull ? triangles.Welded() : Triangles();
-                slots.slots.emplace_back(triangles, welded);
-                slots.sharing.push_back(MeshQueue::SharesHull(surface));
-                if (slots.sharing.back())
-                    Append(shared, welded);
+                const Surface& surface = Material::Named(materials[slots.size()]).GetSurface();
+                slots.emplace_back(triangles, surface.outline || surface.castShadows);
             }
-            if (std::ranges::count(slots.sharing, true) > 1)
-                slots.hull.emplace(shared, shared);
-            else
-                slots.sharing.assign(slots.sharing.size(), false);
         }
     }
 
-    static void Append(Triangles& to, const Triangles& from)
-    {
-        const auto first = static_cast<std::uint32_t>(to.vertices.size());
-        to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
-        for (const std::uint32_t index : from.indices)
-            to.indices.push_back(first + index);
-    }
-
     std::filesystem::path _path;
-    std::deque<Slots> _meshes;
+    std::deque<std::deque<gl::Geometry>> _meshes;
     std::optional<gl::Geometry> _nothing;
 };
 
@@ -200,16 +156,6 @@ std::span<const Material> Mesh::Materials() const
 const gl::Geometry& Mesh::GetGeometry(int slot) const
 {
     return _data->geometry->Get(_data->index, slot);
-}
-
-const gl::Geometry* Mesh::GetSharedHull() const
-{
-    return _data->geometry->SharedHull(_data->index);
-}
-
-bool Mesh::SharesHull(int slot) const
-{
-    return _data->geometry->SharesHull(_data->index, slot);
 }
 
 Model::Model(const std::string& name, const std::filesystem::path& file) : _file(file)

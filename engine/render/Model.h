@@ -45,10 +45,6 @@ public:
     /// For the renderer: a slot's triangles on the graphics card. They are read from the file at the first call.
     const gl::Geometry& GetGeometry(int slot) const;
 
-    /// For the renderer: one welded copy of the slots that can share their shadow and outline, if there are several.
-    const gl::Geometry* GetSharedHull() const;
-    bool SharesHull(int slot) const;
-
     void Load(const Node& node);
 
     struct Data;

@@ -47,14 +47,11 @@ Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-Geometry::Geometry(const Triangles& triangles, bool withHull)
-    : Geometry(triangles, withHull ? triangles.Welded() : Triangles())
-{}
-
-Geometry::Geometry(const Triangles& triangles, const Triangles& welded) : _surface(triangles)
+Geometry::Geometry(const Triangles& triangles, bool withHull) : _surface(triangles)
 {
-    if (welded.indices.empty())
+    if (!withHull)
         return;
+    const Triangles welded = triangles.Welded();
     _hull.emplace(welded);
     if (Size(welded) < kCoarsenFrom * kShadowDetail)
         return;

@@ -20,9 +20,6 @@ public:
     /// Shadows and outlines are drawn from a welded copy, which scenery can do without.
     Geometry(const Triangles& triangles, bool withHull);
 
-    /// With that welded copy made already.
-    Geometry(const Triangles& triangles, const Triangles& welded);
-
     /// Of the surface, which statistics count.
     int TriangleCount() const { return _surface.indexCount / 3; }
 

@@ -94,27 +94,6 @@ TEST_F(Drawing, EqualMeshesGoInOneCallAndThoseOutOfSightInNone)
     EXPECT_EQ(DrawStatistics::Instance().triangles, withOne.triangles + 20);
 }
 
-TEST_F(Drawing, TheSlotsOfAMeshShareOneShadowAndOutlineWhileTheirMaterialsAllow)
-{
-    GraphicsSettings::Instance() = {.shadows = true, .outlines = true};
-    engine.WriteContent("materials/double.yaml", "{castShadows: true, outline: true, twoSided: true}");
-    engine.WriteContent("models/pair.glb", TileModel("matt", 3, "matt"));
-    Offscreen::Draw();
-    const int without = DrawStatistics::Instance().drawCalls;
-
-    // Two surfaces, and one hull for the shadow and one for the outline.
-    const Ref<MeshRenderer> pair =
-        engine.Spawn("{position: [0, 1, 0], MeshRenderer: {mesh: pair}}").Get<MeshRenderer>();
-    Offscreen::Draw();
-    EXPECT_EQ(DrawStatistics::Instance().drawCalls, without + 4);
-    EXPECT_EQ(Seen(pair->Owner().Position()), Color(1, 1, 1, 1));
-
-    // A two-sided slot must not be culled as the hull would be: each slot draws its own.
-    pair->SetMaterial(1, Material::Named("double"));
-    Offscreen::Draw();
-    EXPECT_EQ(DrawStatistics::Instance().drawCalls, without + 6);
-}
-
 TEST_F(Drawing, AHitFlashesTheWholeModelAndFades)
 {
     Object& car = engine.Spawn("{}");

@@ -8,10 +8,8 @@
 namespace brumvex {
 
 /// A binary glTF file with a level square of 2 by 2 units that faces up: white, and once more as the node "lid", which
-/// the engine sees at (3, 1, 0) and turned right by 90 degrees. With a second material, its mesh has a second slot of
-/// the same square.
-inline std::string TileModel(std::string_view material, std::uint32_t lastIndex = 3,
-                             std::string_view secondMaterial = {})
+/// the engine sees at (3, 1, 0) and turned right by 90 degrees.
+inline std::string TileModel(std::string_view material, std::uint32_t lastIndex = 3)
 {
     const struct {
         float positions[12] = {-1, 0, -1, -1, 0, 1, 1, 0, 1, 1, 0, -1};
@@ -24,18 +22,14 @@ inline std::string TileModel(std::string_view material, std::uint32_t lastIndex 
         "nodes": [{"mesh": 0, "children": [1]},
                   {"name": "lid", "mesh": 0, "translation": [-3, 1, 0], "rotation": [0, -0.7071068, 0, 0.7071068]}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1, "COLOR_0": 2}, "indices": 3,
-                                    "material": 0}PRIMITIVE]}],
+                                    "material": 0}]}],
         "buffers": [{"byteLength": 168}], "bufferViews": [{"buffer": 0, "byteLength": 168}],
         "accessors": [
             {"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3", "min": [-1, 0, -1], "max": [1, 0, 1]},
             {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC3"},
             {"bufferView": 0, "byteOffset": 96, "componentType": 5126, "count": 4, "type": "VEC3"},
             {"bufferView": 0, "byteOffset": 144, "componentType": 5125, "count": 6, "type": "SCALAR"}],)" +
-                       fmt::format(R"("materials": [{{"name": "{}"}}{}]}})", material,
-                                   secondMaterial.empty() ? "" : fmt::format(R"(, {{"name": "{}"}})", secondMaterial));
-    const std::string second =
-        R"(, {"attributes": {"POSITION": 0, "NORMAL": 1, "COLOR_0": 2}, "indices": 3, "material": 1})";
-    json.replace(json.find("PRIMITIVE"), 9, secondMaterial.empty() ? "" : second);
+                       fmt::format(R"("materials": [{{"name": "{}"}}]}})", material);
     json.resize((json.size() + 3) / 4 * 4, ' ');
 
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
