@@ -52,6 +52,21 @@ TEST(Trap_BuildingDestroyer, KnocksTheSameWayWhereverItStands)
     EXPECT_NEAR(far.y, ball.SphereTransform->Position().y + 50, 1e-3f);
 }
 
+TEST(Trap_BuildingDestroyer, TheLevelsBallThrowsACarClearOfItsSwing)
+{
+    // The knock is an acceleration for a single physics step, so it must be large to be seen at all.
+    constexpr float kSidewaysSpeed = 6; ///< Units/s
+    constexpr float kLiftSpeed = 3;     ///< Units/s
+    TestEngine engine;
+    const Trap_BuildingDestroyer& ball = *engine.Spawn("extends: traps/wrecking-ball").Get<Trap_BuildingDestroyer>();
+    engine.RunFrames(1);
+    ASSERT_TRUE(ball.SphereTransform);
+
+    const Vec3 speed = ball.KnockVector() * Time::Step();
+    EXPECT_GT(Length(Vec3{speed.x, 0, speed.z}), kSidewaysSpeed);
+    EXPECT_GT(speed.y, kLiftSpeed);
+}
+
 TEST(Trap_ExplosionDamage, GoesOffOnceAndNotAgainForLaterBlasts)
 {
     TestEngine engine;
