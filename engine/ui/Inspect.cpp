@@ -87,8 +87,8 @@ std::vector<VisibleElement> VisibleElements()
         // Half a pixel of rounding at an edge is no fault.
         const Rect full = FullRect(appearance);
         const Vec2 screen = Vec2(Screen::Size());
-        const bool offScreen = full.min.x < -0.5f || full.min.y < -0.5f || full.max.x > screen.x + 0.5f ||
-                               full.max.y > screen.y + 0.5f;
+        const bool offScreen =
+            full.min.x < -0.5f || full.min.y < -0.5f || full.max.x > screen.x + 0.5f || full.max.y > screen.y + 0.5f;
         elements.push_back({object.Name(), object.Path(), TextOf(handles ? object.GetInChildren<Text>() : text), *rect,
                             handles && appearance.catchesPointer && (!control || control->IsUsable()),
                             hasText && text->Overflows(), offScreen});

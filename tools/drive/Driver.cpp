@@ -305,11 +305,11 @@ void Driver::Monkey(Words words)
 void Driver::ListInterface(Words)
 {
     for (const VisibleElement& element : VisibleElements()) {
-        _output << fmt::format(
-            "{}\t\"{}\"\t{:.0f} {:.0f} {:.0f} {:.0f}{}{}{}\n", element.path, ReplaceAll(element.text, "\n", " "),
-            element.rect.min.x, float(Screen::Height()) - element.rect.max.y, element.rect.Size().x,
-            element.rect.Size().y, element.clickable ? "\tclickable" : "", element.overflows ? "\toverflows" : "",
-            element.offScreen ? "\toffscreen" : "");
+        _output << fmt::format("{}\t\"{}\"\t{:.0f} {:.0f} {:.0f} {:.0f}{}{}{}\n", element.path,
+                               ReplaceAll(element.text, "\n", " "), element.rect.min.x,
+                               float(Screen::Height()) - element.rect.max.y, element.rect.Size().x,
+                               element.rect.Size().y, element.clickable ? "\tclickable" : "",
+                               element.overflows ? "\toverflows" : "", element.offScreen ? "\toffscreen" : "");
     }
     _output.flush();
 }
