@@ -114,6 +114,42 @@ TEST(Trap_Teeths, HoldsAndLetsGoOfEachCarOnItsOwn)
     EXPECT_FALSE(second->Body_RB->IsKinematic());
 }
 
+TEST(Trap_Teeths, ShutOnACarPressingIntoThemAndHoldItWhereItStands)
+{
+    struct Case {
+        float x;   ///< Across the jaws, from their middle
+        float yaw; ///< Degrees off their length
+    };
+    for (const auto [x, yaw] : {Case{0, 0}, Case{0, 20}, Case{-0.5f, 0}, Case{-0.5f, -20}, Case{-0.9f, 0},
+                                Case{-0.9f, 20}, Case{-1.2f, 0}, Case{-1.2f, -20}}) {
+        // The car drives by itself, so a wall past the jaws keeps it in them.
+        PlaygroundCar playground({x, 0.6f, 23}, {0, yaw, 0});
+        Trap_Teeths& teeth = *playground.engine.Spawn("extends: traps/teeth\nposition: [0, 0, 24]").Get<Trap_Teeths>();
+        playground.engine.Spawn("BoxCollider: {size: [8, 3, 1]}\nposition: [0, 1.5, 26.8]");
+        playground.engine.Run(1);
+        const Vec3 start = playground.car->Owner().Position();
+
+        teeth.OnTriggerEnter_TrapAction();
+        float highest = start.y;
+        float farthest = 0;
+        bool bitten = false;
+        for (int frame = 0; frame < 240; ++frame) {
+            playground.engine.RunFrames(1);
+            if (teeth.IsShut() && !bitten) {
+                bitten = true;
+                teeth.OnTriggerEnter_TrapAction(*playground.car->Owner().Get<Collider>(), *playground.car, "Damage");
+            }
+            const Vec3 at = playground.car->Owner().Position();
+            highest = std::max(highest, at.y);
+            farthest = std::max(farthest, Length(Vec3{at.x - start.x, 0, at.z - start.z}));
+        }
+        EXPECT_TRUE(bitten) << "at " << x << " turned " << yaw;
+        EXPECT_LT(highest - start.y, 0.3f) << "at " << x << " turned " << yaw;
+        EXPECT_LT(farthest, 1.5f) << "at " << x << " turned " << yaw;
+        EXPECT_TRUE(playground.Upright()) << "at " << x << " turned " << yaw;
+    }
+}
+
 TEST(Trap_ExplosionDamage, ABombsBlastSetsItOff)
 {
     TestEngine engine;
