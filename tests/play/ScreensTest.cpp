@@ -145,6 +145,13 @@ TEST(Screens, FitEveryWindowInEveryLanguage)
                 walk.Look("consent", "Consent/Window/Content/Answers/ConsentYes");
                 faults.insert(faults.end(), walk.faults.begin(), walk.faults.end());
             }
+            {
+                Walk walk(width, height, language);
+                walk.driver.Execute("level 1_5 0");
+                walk.driver.Execute("wait 1");
+                walk.Look("boss intro", "Letterbox/Skip");
+                faults.insert(faults.end(), walk.faults.begin(), walk.faults.end());
+            }
             Walk walk(width, height, language);
             Driver& driver = walk.driver;
             driver.Execute("level 1_2 1");
