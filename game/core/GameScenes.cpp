@@ -4,6 +4,7 @@
 #include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/GameFuncs.h"
 #include "game/garage/Garage_Controller.h"
+#include "game/map/LaunchPad_Controller.h"
 #include "game/progress/GameSection.h"
 #include "game/progress/LevelsSection.h"
 #include "game/progress/SettingsSection.h"
@@ -33,7 +34,10 @@ constexpr int kMenuQuality = 2;
 
 bool LeadsToMap(Scenes scene)
 {
-    return scene == Scenes::Garage && !Garage_Controller::IsAvailable();
+    // The library is one of the garage's screens.
+    if (scene == Scenes::Garage || scene == Scenes::Library)
+        return !Garage_Controller::IsAvailable();
+    return scene == Scenes::LaunchPad && !LaunchPad_Controller::IsAvailable();
 }
 
 bool CheckExists(const std::string& sceneName)

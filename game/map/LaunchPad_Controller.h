@@ -11,6 +11,8 @@ public:
 
     /// Empty outside the launch pad.
     static Ref<LaunchPad_Controller> Instance();
+    /// Without a launch pad, requests for it lead to the map, and the button that would lead there is hidden.
+    static bool IsAvailable();
 };
 
 } // namespace brumvex

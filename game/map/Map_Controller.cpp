@@ -559,11 +559,7 @@ void Map_Controller::OnClickButtonLaunchPad()
 
 void Map_Controller::LoadLaunchPad()
 {
-    // Until the launch pad is built, the way there leads back to the map.
-    if (World::SceneExists(Game::GetSceneName(Game::Scenes::LaunchPad)))
-        Game::LoadScene(Game::Scenes::LaunchPad, GameState::LaunchPad, true);
-    else
-        Game::LoadScene(Game::Scenes::Map, GameState::Map, true);
+    Game::LoadScene(Game::Scenes::LaunchPad, GameState::LaunchPad, true);
 }
 
 void Map_Controller::OnClickButtonLibrary()
@@ -573,9 +569,7 @@ void Map_Controller::OnClickButtonLibrary()
 
 void Map_Controller::LoadLibrary()
 {
-    // The library comes with the garage; until then the map stays.
-    if (World::SceneExists(Game::GetSceneName(Game::Scenes::Library)))
-        Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
+    Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
 }
 
 void Map_Controller::OnClickCenteringToCar()

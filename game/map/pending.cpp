@@ -7,6 +7,7 @@ namespace brumvex {
 
 // clang-format off
 Ref<LaunchPad_Controller> LaunchPad_Controller::Instance() { return {}; }
+bool LaunchPad_Controller::IsAvailable() { return false; }
 void Map_UI_Cinema::ShowCinemaPanel() {}
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Game.h"
 #include "game/garage/Garage_Controller.h"
+#include "game/map/LaunchPad_Controller.h"
 #include "game/map/RocketParts.h"
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
@@ -55,15 +56,13 @@ void MapBottomFunctionalUI::OnCreate()
     const Progress::Game& game = Progress::game();
     if (_btnGarage)
         _btnGarage->SwitchTo(Garage_Controller::IsAvailable());
-    // The cinema and the launch pad come with later parts of the game; until then their buttons stay hidden.
     const Ref<Map_UI> ui = Owner().GetInParent<Map_UI>();
     if (_btnCinema)
         _btnCinema->SwitchTo(game.IsUnlockedCinemaOnMap() && ui && ui->Cinema);
     if (_btnLaunchPad)
-        _btnLaunchPad->SwitchTo(game.Tutorial_RocketDestroy_Cinematic_Compleate &&
-                                World::SceneExists(Game::GetSceneName(Game::Scenes::LaunchPad)));
+        _btnLaunchPad->SwitchTo(game.Tutorial_RocketDestroy_Cinematic_Compleate && LaunchPad_Controller::IsAvailable());
     if (_btnLibrary)
-        _btnLibrary->SwitchTo(HasAStar(1, 4) && World::SceneExists(Game::GetSceneName(Game::Scenes::Library)));
+        _btnLibrary->SwitchTo(HasAStar(1, 4) && Garage_Controller::IsAvailable());
 }
 
 void Map_UI::OnEnable()
