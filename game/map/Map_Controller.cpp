@@ -569,7 +569,9 @@ void Map_Controller::OnClickButtonLibrary()
 
 void Map_Controller::LoadLibrary()
 {
-    Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
+    // The library is one of the garage's screens; without them a tap on its building leaves the map as it is.
+    if (Garage_Controller::IsAvailable())
+        Game::LoadScene(Game::Scenes::Library, GameState::Library, true);
 }
 
 void Map_Controller::OnClickCenteringToCar()
