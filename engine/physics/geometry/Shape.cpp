@@ -1,6 +1,32 @@
 #include "engine/physics/geometry/Shape.h"
 
 namespace brumvex::physics {
+namespace {
+
+/// Whether the line through the middle of a shape with faces, across the facet, meets the facet inside the shape. Then
+/// the two overlap, and no search for their nearest points is needed: the usual case of a sensor that reaches into the
+/// ground under it.
+bool ReachesThrough(const Convex& shape, const Facet& facet)
+{
+    if (shape.faceCount == 0)
+        return false;
+    Vec3 middle = kZero;
+    for (const Vec3 point : shape.Points())
+        middle += point;
+    middle /= static_cast<float>(shape.pointCount);
+    const Vec3 across = middle - facet.normal * Dot(facet.normal, middle - facet.corners[0]);
+
+    for (int from = 0; from < 3; ++from) {
+        const Vec3 start = facet.corners[from];
+        if (Dot(Cross(facet.corners[(from + 1) % 3] - start, across - start), facet.normal) < 0)
+            return false;
+    }
+    return std::ranges::all_of(shape.Faces(), [&](const Convex::Face& face) {
+        return Dot(face.normal, across - shape.points[face.corners[0]]) <= shape.radius;
+    });
+}
+
+} // namespace
 
 Shape::Shape(const Convex& convex) : _local(convex), _localExtent(convex.Extent()) {}
 
@@ -43,9 +69,11 @@ bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent) const
 {
     if (!_surface)
         return Overlap(convex, InWorld());
-    return std::ranges::any_of(_surface->FacetsNear(itsExtent, _pose), [&](const Facet& facet) {
-        return Overlap(convex, Convex::Triangle(facet.corners, facet.normal));
-    });
+    const std::span<const Facet> facets = _surface->FacetsNear(itsExtent, _pose);
+    if (std::ranges::any_of(facets, [&](const Facet& facet) { return ReachesThrough(convex, facet); }))
+        return true;
+    return std::ranges::any_of(
+        facets, [&](const Facet& facet) { return Overlap(convex, Convex::Triangle(facet.corners, facet.normal)); });
 }
 
 bool Shape::Overlaps(const Shape& other) const
