@@ -82,6 +82,15 @@ Ref<IActor> AbstractRam::FindActor(const Collider& other) const
     return EntitiesEnurableHandler::TryFindByInstanceId(Level_Controller::Instance()->GetActors(), other.Owner().Id());
 }
 
+bool AbstractRam::StrikeActor(const Collider& other, float damage)
+{
+    const Ref<IActor> actor = FindActor(other);
+    if (!actor || actor->IsDeath())
+        return false;
+    actor->TakeDamage({}, DamageType::Ram, damage, KillReporter());
+    return true;
+}
+
 KillCallback AbstractRam::KillReporter()
 {
     return [ram = Ref<AbstractRam>(this)](IActor& victim) {

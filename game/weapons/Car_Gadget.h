@@ -46,6 +46,8 @@ protected:
     Ref<IActor> FindActor(const Collider& other) const;
     /// Raises `onKill`, for as long as the ram exists.
     KillCallback KillReporter();
+    /// Hurts the collider's actor by ramming, if it is one that the ram may strike and still alive; tells whether it did.
+    bool StrikeActor(const Collider& other, float damage);
     static bool InTestRoom();
 
     bool _reloading = false; ///< Its own pause after a strike, apart from what the car allows

@@ -418,7 +418,7 @@ Sequence BrieffingViewLocked::StackPanel_OffDelayer()
         Stack_Animator->SetBool("is_COMPLETE", true);
     co_await Seconds(kRepairShown);
     SetActive(Stack_Panel, false);
-    Refresh();
+    AfterStackPanel();
 }
 
 Sequence BrieffingViewLocked::AnimatorSetBoolAfterOneFrame(Ref<Animator> animator, bool isComplete)
@@ -465,16 +465,6 @@ void Map_UI_Brieffing_LockedPanel::Hide()
     if (Panel)
         Panel->SetActive(false);
     AbstractPanel::Hide();
-}
-
-Sequence Map_UI_Brieffing_LockedPanel::StackPanel_OffDelayer()
-{
-    SetActive(Stack_Panel, true);
-    co_await NextFrame();
-    if (Stack_Animator)
-        Stack_Animator->SetBool("is_COMPLETE", true);
-    co_await Seconds(kRepairShown);
-    SetActive(Stack_Panel, false);
 }
 
 void Map_UI_Brieffing_LockedPanel::Refresh()

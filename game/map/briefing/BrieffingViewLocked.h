@@ -84,11 +84,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     Sequence AnimatorSetBoolAfterOneFrame(Ref<Animator> animator, bool isComplete);
-    virtual Sequence StackPanel_OffDelayer();
+    Sequence StackPanel_OffDelayer();
     /// Describes the level anew in the briefing.
     virtual void Refresh();
     /// After a paid repair, before the counters and the block's farewell.
     virtual void AfterRepair() {}
+    /// Once the repair's farewell has gone: the briefing then shows the view that fits the level's new state.
+    virtual void AfterStackPanel() { Refresh(); }
 
     std::shared_ptr<BrieffingLockedModel> _model;
     const LevelDesign* _currentShowedLevelInfo = nullptr;
@@ -108,9 +110,10 @@ public:
     void Hide() override;
 
 protected:
-    Sequence StackPanel_OffDelayer() override;
     void Refresh() override;
     void AfterRepair() override { Refresh(); }
+    /// Its briefing was described anew at the repair itself.
+    void AfterStackPanel() override {}
 
 private:
     int _packId = 0;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMagnetId = 2;
 constexpr int kPowershieldId = 5;
-/// A gadget that goes folds away for this long before it is taken off,
+/// A gadget that is swapped out folds away for this long before it is taken off,
 constexpr float kSecondsToDestroy = 1;
 /// and one that replaces it is put on this long after the swap began.
 constexpr float kSecondsToSwap = 1.5f;

@@ -241,12 +241,8 @@ void Car_Saw::Init(const AbstractEquipmentUpgrade& objectAbstractUpgrade)
 
 void Car_Saw::OnTriggerStay(Collider& other)
 {
-    if (!_active)
+    if (!_active || !StrikeActor(other, _dmgPerFrame))
         return;
-    const Ref<IActor> actor = FindActor(other);
-    if (!actor || actor->IsDeath())
-        return;
-    actor->TakeDamage({}, DamageType::Ram, _dmgPerFrame, KillReporter());
     _isCollising = true;
     _curTime = 0;
     SetSound(1);
@@ -280,13 +276,7 @@ void Ram_SnowShowel::Init(const AbstractEquipmentUpgrade& objectAbstractUpgrade)
 
 void Ram_SnowShowel::OnTriggerEnter(Collider& other)
 {
-    if (!_active)
-        return;
-    const Ref<IActor> actor = FindActor(other);
-    if (!actor || actor->IsDeath())
-        return;
-    actor->TakeDamage({}, DamageType::Ram, _dmgPerFrame, KillReporter());
-    if (!_isCanPlayOneShot)
+    if (!_active || !StrikeActor(other, _dmgPerFrame) || !_isCanPlayOneShot)
         return;
     Sound::PlayOneShot(refSound_Hit, Position());
     _isCanPlayOneShot = false;
