@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Register.h"
+#include "game/map/settings/Map_UI_Settings.h"
 #include "game/shop/MapShop.h"
 #include "game/shop/OfferHandlers.h"
 #include "game/shop/PremiumShopPopup.h"
@@ -38,6 +39,8 @@ bool Map_UI_UnclockLevelOffer::IsUnlocked() const { return true; }
 
 void EquipmentsOffersTryAtLevelManager::Show(ProductType) {}
 void EquipmentsOffersTryAtLevelManager::HideTryButton() {}
+// Without purchases the settings have no section to restore them, which the reset question would close.
+void Map_UI_Settings::OnResetPress() {}
 // clang-format on
 
 EquipmentsOffersTryAtLevelManager::EquipmentsOffersTryAtLevelManager(Ref<Canvas> canvas, Ref<Object> scenePlace)

@@ -73,7 +73,7 @@ public:
     void Credits_Press();
     void ConcentForm_Press();
     // Opening one of the two questions closes the other.
-    void OnResetPress() {}
+    void OnResetPress();
     void OnRestorePress();
 
     // Of the scene; empty, with a logged error, outside the map and the garage.
