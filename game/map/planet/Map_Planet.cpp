@@ -394,6 +394,17 @@ void Map_Planet::Build()
             return;
         Object& made = place(levelButton, direction);
         made.SetName(fmt::format("Level_{}_{}", packNumber, design.Level));
+        // The button's own rotation is the camera's pose over it. Near the land's southern or northern shore that
+        // pose looks at a point nearer the middle of the land, so that the land fills the view and not the sea
+        // beyond; what stands on the button stays upright.
+        const Vec2 latLon = LatLonOf(direction);
+        const Vec2 looked{std::clamp(latLon.x, viewLatitudes.x, viewLatitudes.y), latLon.y};
+        if (looked.x != latLon.x) {
+            const Quat standing = made.Rotation();
+            made.SetRotation(SurfacePose(looked));
+            for (Object* child : made.Children())
+                child->SetRotation(standing * child->LocalRotation());
+        }
         if (const Ref<Map_Level_Item> item = made.Get<Map_Level_Item>()) {
             item->Pack = packNumber;
             item->Level = design.Level;
@@ -463,6 +474,7 @@ void Map_Planet::Build()
         level->UFOBlockID = sitting.ID;
         Object& made = Instantiate(ufo, Ref<Object>(&level->Owner()));
         made.SetName(fmt::format("UFO_{}", sitting.ID));
+        made.SetRotation(SurfacePose(LatLonOf(level->Position() - Owner().Position())));
         UFOBlocksOnMap.push_back(
             {sitting.ID, Ref<Object>(&made), made.GetInChildren<brumvex::Animator>(Inactive::Include)});
     }

@@ -210,10 +210,13 @@ public:
     std::vector<PackRoad> roads;
     std::vector<UFOPlace> ufos;
     Ref<Object> surface; ///< Where the generated things go
+    /// The latitudes, in degrees, between which the camera's pose over a level looks: a level nearer a pole is seen
+    /// from over this band, towards the middle of its land.
+    Vec2 viewLatitudes{-90, 90};
 
     FIELDS(Map_Planet, planetCamerasManager, mapCameraRotator, Levels, Blocks, mapCinemaMarker, mapRocketButton,
            ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, BoxOnMap, MatLoked, MatUnLoked, MatComplete, radius,
-           levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface)
+           levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface, viewLatitudes)
 
     void Init(std::function<void(int)> onBlockPress);
     void ReinitAllItmLevels();

@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Localisation.h"
@@ -139,6 +142,76 @@ TEST_F(OnTheMap, LevelButtonsStandApartAndTheLevelThatKeysOpenIsOffTheRoad)
     const Vec3 keyed = Button(2, 101).Position();
     EXPECT_LT(Length(keyed - Button(2, 2).Position()), Length(keyed - Button(2, 11).Position()));
     EXPECT_GT(Button(2, 101).LevelInfo()->SilverKeyToUnlockLevel, 0);
+}
+
+TEST(MapLayout, PacksOfTwentySixteenAndFifteenStandApartAndClearOfEveryProp)
+{
+    StartedGame game;
+    // The packs as large as they will grow, the levels still to come shown as coming soon.
+    for (const auto& [number, size] : {std::pair{1, 20}, std::pair{2, 16}, std::pair{3, 15}}) {
+        LevelsConfig::LevelsPack& pack = *FindBy(LevelsConfig::Instance().Packs, &LevelsConfig::LevelsPack::Pack, number);
+        const LevelDesign model = pack.Levels.front();
+        for (int level = int(std::ranges::count_if(pack.Levels, [](const LevelDesign& l) { return l.Level < 100; })) + 1;
+             level <= size; ++level) {
+            LevelDesign& coming = pack.Levels.emplace_back(model);
+            coming.Level = level;
+            coming.LevelId = number * 1000 + level;
+            coming.BlockLevelID = -1;
+            coming.RocketPartID = -1;
+            coming.IsLocked_ComingSoon = true;
+        }
+    }
+    game.LoadScene("map_v3");
+    ASSERT_TRUE(game.RunUntil([] { return Map_Controller::Instance() && Map_Controller::Instance()->IsInterfaceReady(); }));
+    const Map_Planet& planet = *Map_Controller::Instance()->GetCurrentPlanet();
+    std::vector<Vec3> buttons;
+    for (const Ref<Map_Level_Item>& level : planet.Levels)
+        buttons.push_back(level->Position());
+    ASSERT_EQ(buttons.size(), 20u + 17 + 15);
+
+    // As far apart as the levels of the packs as they are now.
+    constexpr float kApart = 3.9f;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_GT(Length(buttons[i] - buttons[j]), kApart)
+                << planet.Levels[i]->Owner().Name() << " " << planet.Levels[j]->Owner().Name();
+
+    // Nothing of the planet that stands above its ground lies on a button or round its stars, and the landmarks
+    // stand further off.
+    const Vec3 centre = planet.Position();
+    constexpr float kAboveGround = 20.48f, kButtonRoom = 1.6f, kLandmarkRoom = 2.6f;
+    for (const Vec3& point : Model::Load("map/planet").ReadPoints()) {
+        if (Length(point) < kAboveGround)
+            continue;
+        const Vec3 foot = centre + Normalized(point) * planet.radius;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_GT(Length(foot - buttons[i]), kButtonRoom) << planet.Levels[i]->Owner().Name() << " under a prop";
+    }
+    for (const Object* landmark : planet.surface->Children()) {
+        // The van, the cinema, the library and the rocket on its pad are tapped; the planet's own buttons and blocks
+        // are not landmarks.
+        if (!landmark->Get<SphereCollider>() || landmark->Get<Map_Level_Item>() || landmark->Get<Map_Level_Block>())
+            continue;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_GT(Length(landmark->Position() - buttons[i]), kLandmarkRoom)
+                << planet.Levels[i]->Owner().Name() << " at " << landmark->Name();
+    }
+}
+
+TEST_F(OnTheMap, TheViewOverASouthernLevelLooksFromOverItsLandAndTheButtonStandsUpright)
+{
+    const auto latitude = [&](Vec3 point) {
+        return std::asin(Normalized(point - Planet().Position()).y) * 180 / std::numbers::pi_v<float>;
+    };
+    const Ref<Map_Level_Item> south = *std::ranges::min_element(
+        Planet().Levels, {}, [&](const Ref<Map_Level_Item>& level) { return latitude(level->Position()); });
+    ASSERT_LT(latitude(south->Position()), -20);
+    LookAt(south->Pack, south->Level);
+    EXPECT_NEAR(latitude(Camera::Main()->Position()), Planet().viewLatitudes.x, 0.5f);
+    const Vec3 up = Normalized(south->Position() - Planet().Position());
+    EXPECT_GT(Dot(south->MeshRendererBtn->Owner().Up(), up), 0.999f);
+    TapLevel(south->Pack, south->Level);
+    EXPECT_TRUE(Briefing().IsShowed()) << south->Owner().Name();
 }
 
 TEST_F(OnTheMap, EachRoadBlockStandsBeforeTheLevelItBarsAndTheKeyedLevelOpensForItsKeys)
