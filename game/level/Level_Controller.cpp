@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Particles.h"
@@ -368,6 +369,8 @@ Sequence Level_Controller::StartUp()
                 HUD->HUD->Shauts->DoubleKill(count);
         });
     }
+    // Play may take a second finger: steering and a button at once.
+    Input::SetMultiTouch(true);
 
     PlaceGiftBox();
     IsCurrentStage_BossKilled = CheckIsBossStage();
@@ -951,6 +954,7 @@ void Level_Controller::EndGame(bool isWin)
                 enemy->barSystem->Owner().SetActive(false);
         }
     }
+    Input::SetMultiTouch(false);
 }
 
 Sequence Level_Controller::WindDown(bool isWin)

@@ -129,6 +129,13 @@ TEST_F(LevelRun, ARunEndsOnceAndNothingReopensPlay)
     EXPECT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, 1) << "the stage is completed once";
 }
 
+TEST_F(LevelRun, PlayTakesASecondFingerUntilTheRunEnds)
+{
+    EXPECT_TRUE(Input::MultiTouch());
+    Level().OnDeathPlayer();
+    EXPECT_FALSE(Input::MultiTouch());
+}
+
 TEST_F(LevelRun, TheCurrentMissionIsOfTheStageThatWasPlayed)
 {
     Win();
