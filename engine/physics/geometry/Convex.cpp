@@ -71,6 +71,30 @@ void AddFace(Convex& box, int a, int b, int c, int d)
                                   {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d)}};
 }
 
+Vec3 Middle(const Convex& shape)
+{
+    Vec3 sum = kZero;
+    for (const Vec3 point : shape.Points())
+        sum += point;
+    return sum / float(shape.pointCount);
+}
+
+/// True if the point lies deeper than `depth` inside a closed hull.
+bool IsDeepInside(const Convex& hull, Vec3 point, float depth)
+{
+    return hull.faceCount >= 4 && std::ranges::all_of(hull.Faces(), [&](const Convex::Face& face) {
+               return Dot(face.normal, point - hull.points[face.corners[0]]) < -depth;
+           });
+}
+
+/// Overlaps that plainly are, as when a car's jaws are deep in another car, found without measuring the distance
+/// between the hulls.
+bool SurelyOverlap(const Convex& a, const Convex& b)
+{
+    constexpr float kDepth = 0.01f;
+    return IsDeepInside(b, Middle(a), kDepth) || IsDeepInside(a, Middle(b), kDepth);
+}
+
 bool FaceSeparates(const Convex& faced, const Convex& other)
 {
     return std::ranges::any_of(faced.Faces(), [&](const Convex::Face& face) {
@@ -219,6 +243,8 @@ std::optional<Gap> GapBetween(const Convex& a, const Convex& b)
 
 bool Overlap(const Convex& a, const Convex& b)
 {
+    if (SurelyOverlap(a, b))
+        return true;
     if (FaceSeparates(b, a) || FaceSeparates(a, b))
         return false;
     const std::optional<Gap> gap = CorePair(a, b).Distance();

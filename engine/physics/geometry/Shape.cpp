@@ -67,18 +67,53 @@ std::optional<SurfaceHit> Shape::Raycast(const Ray& ray, float distance) const
 
 bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent) const
 {
+    int facet = -1;
+    return Overlaps(convex, itsExtent, facet);
+}
+
+bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, int& facet) const
+{
     if (!_surface)
         return Overlap(convex, InWorld());
-    const std::span<const Facet> facets = _surface->FacetsNear(itsExtent, _pose);
-    if (std::ranges::any_of(facets, [&](const Facet& facet) { return ReachesThrough(convex, facet); }))
+    const auto overlaps = [&](const Facet& near) {
+        return ReachesThrough(convex, near) || Overlap(convex, Convex::Triangle(near.corners, near.normal));
+    };
+
+    // A trigger that rests on or slides over the ground mostly overlaps the same facet as in the step before.
+    const int last = std::exchange(facet, -1);
+    if (last >= 0) {
+        if (const std::optional<Facet> near = _surface->FacetNear(std::uint32_t(last), itsExtent, _pose);
+            near && overlaps(*near)) {
+            facet = last;
+            return true;
+        }
+    }
+    const std::span<const Facet> near = _surface->FacetsNear(itsExtent, _pose);
+    const std::span<const std::uint32_t> numbers = _surface->FoundNumbers();
+    const auto found = [&](std::size_t i) {
+        facet = int(numbers[i]);
         return true;
-    return std::ranges::any_of(
-        facets, [&](const Facet& facet) { return Overlap(convex, Convex::Triangle(facet.corners, facet.normal)); });
+    };
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (int(numbers[i]) != last && ReachesThrough(convex, near[i]))
+            return found(i);
+    }
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (int(numbers[i]) != last && Overlap(convex, Convex::Triangle(near[i].corners, near[i].normal)))
+            return found(i);
+    }
+    return false;
 }
 
 bool Shape::Overlaps(const Shape& other) const
 {
-    return Intersect(_extent, other._extent) && other.Overlaps(InWorld(), _extent);
+    int facet = -1;
+    return Overlaps(other, facet);
+}
+
+bool Shape::Overlaps(const Shape& other, int& facet) const
+{
+    return Intersect(_extent, other._extent) && other.Overlaps(InWorld(), _extent, facet);
 }
 
 void Shape::FindContacts(const Shape& other, const Approach& approach, std::vector<Contact>& contacts) const

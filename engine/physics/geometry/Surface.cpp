@@ -69,6 +69,20 @@ struct NearestFacet : btTriangleRaycastCallback {
     std::optional<Vec3> normal;
 };
 
+Bounds ToLocal(const Bounds& bounds, const Pose& pose)
+{
+    return Placed(bounds, {pose.ToLocal(kZero), glm::conjugate(pose.rotation)});
+}
+
+void PlaceFacet(Facet& facet, const Pose& pose)
+{
+    facet.normal = pose.rotation * facet.normal;
+    for (int corner = 0; corner < 3; ++corner) {
+        facet.corners[corner] = pose.ToWorld(facet.corners[corner]);
+        facet.beyond[corner] = pose.rotation * facet.beyond[corner];
+    }
+}
+
 } // namespace
 
 struct Surface::Tree {
@@ -104,27 +118,37 @@ Surface::~Surface() = default;
 std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pose) const
 {
     _found.clear();
+    _foundNumbers.clear();
     const bool moved = pose != Pose();
-    const Bounds local = moved ? Placed(bounds, {pose.ToLocal(kZero), glm::conjugate(pose.rotation)}) : bounds;
+    const Bounds local = moved ? ToLocal(bounds, pose) : bounds;
     if (!_tree || !Intersect(local, _extent))
         return {};
 
     FacetVisitor collect([&](int index) {
-        if (Intersect(ExtentOf(_facets[index]), local))
+        if (Intersect(ExtentOf(_facets[index]), local)) {
             _found.push_back(_facets[index]);
+            _foundNumbers.push_back(std::uint32_t(index));
+        }
     });
     _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(local.min), ToBullet(local.max));
-    if (!moved)
-        return _found;
-
-    for (Facet& facet : _found) {
-        facet.normal = pose.rotation * facet.normal;
-        for (int corner = 0; corner < 3; ++corner) {
-            facet.corners[corner] = pose.ToWorld(facet.corners[corner]);
-            facet.beyond[corner] = pose.rotation * facet.beyond[corner];
-        }
+    if (moved) {
+        for (Facet& facet : _found)
+            PlaceFacet(facet, pose);
     }
     return _found;
+}
+
+std::optional<Facet> Surface::FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const
+{
+    const bool moved = pose != Pose();
+    const Bounds local = moved ? ToLocal(bounds, pose) : bounds;
+    if (!_tree || number >= _facets.size() || !Intersect(local, _extent) ||
+        !Intersect(ExtentOf(_facets[number]), local))
+        return {};
+    Facet facet = _facets[number];
+    if (moved)
+        PlaceFacet(facet, pose);
+    return facet;
 }
 
 std::optional<SurfaceHit> Surface::Raycast(const Ray& ray, float distance) const

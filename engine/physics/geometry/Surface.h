@@ -29,6 +29,10 @@ public:
     /// The facets near a box of the world, in the world's space, when the surface stands at `pose`. Valid until the
     /// next call.
     std::span<const Facet> FacetsNear(const Bounds& bounds, const Pose& pose) const;
+    /// The numbers of the facets that `FacetsNear` found last, in its order.
+    std::span<const std::uint32_t> FoundNumbers() const { return _foundNumbers; }
+    /// That facet, in the world's space, if `FacetsNear` would find it.
+    std::optional<Facet> FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const;
     /// In the surface's own space.
     std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
 
@@ -39,6 +43,7 @@ private:
     Bounds _extent;
     std::unique_ptr<Tree> _tree; ///< Null without facets
     mutable std::vector<Facet> _found;
+    mutable std::vector<std::uint32_t> _foundNumbers;
 };
 
 } // namespace brumvex::physics

@@ -309,7 +309,7 @@ void Simulation::ReportTriggers()
         for (Pair* pair : proxy->pairs) {
             if (!pair->isTrigger || std::exchange(pair->visited, _passCount) == _passCount)
                 continue;
-            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape);
+            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->facet);
             if (overlapping == pair->touching)
                 continue;
             _space.SetOverlapping(*pair, overlapping);

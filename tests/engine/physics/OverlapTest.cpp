@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/geometry/Shape.h"
+#include "tests/engine/physics/Yard.h"
 
 #include <gtest/gtest.h>
 
@@ -42,3 +43,90 @@ TEST(Overlap, ABoxMeetsTheGroundWhereverItReachesIntoIt)
 
 } // namespace
 } // namespace brumvex::physics
+
+namespace brumvex {
+namespace {
+
+using physics::Convex;
+
+Convex Placed(const Convex& local, Vec3 position, Quat rotation = Quat(1, 0, 0, 0))
+{
+    Convex placed;
+    placed.Place(local, {position, rotation});
+    return placed;
+}
+
+TEST(Overlap, DeepShallowAndNearMissesAllTellTheTruth)
+{
+    const Convex box = Convex::Box(kOne * 0.5f, 0.1f);
+    const Convex ball = Convex::Sphere(kZero, 0.5f);
+    const Convex floor = Convex::Triangle({Vec3(-3, 0, -3), Vec3(-3, 0, 3), Vec3(3, 0, 0)}, kUp);
+    const Quat tilted = Euler(30, 45, 0);
+    const struct {
+        const char* what;
+        Convex a;
+        Convex b;
+        bool overlap;
+    } cases[]{
+        {"box within box", Placed(box, {0.2f, 0, 0}), box, true},
+        {"boxes by a hair", Placed(box, {0.999f, 0, 0}), box, true},
+        {"boxes a hair apart", Placed(box, {1.002f, 0, 0}), box, false},
+        {"ball within box", Placed(ball, {0, 0.6f, 0}), box, true},
+        {"box through the floor", Placed(box, {0, 0.2f, 0}, tilted), floor, true},
+        {"box that dips into the floor", Placed(box, {0, 0.499f, 0}), floor, true},
+        {"box on the floor", Placed(box, {0, 0.502f, 0}), floor, false},
+        {"box under the floor", Placed(box, {0, -0.502f, 0}), floor, false},
+        {"box through the plane, beside the floor", Placed(box, {3.2f, 0.2f, 2}), floor, false},
+        {"box across the floor's edge", Placed(box, {-3.2f, 0, 0}), floor, true},
+        {"floor through a ball", floor, Placed(ball, {1, 0.3f, 0}), true},
+        {"ball above the floor", Placed(ball, {1, 0.51f, 0}), floor, false},
+    };
+    for (const auto& [what, a, b, overlap] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(physics::Overlap(a, b), overlap);
+        EXPECT_EQ(physics::Overlap(b, a), overlap);
+    }
+}
+
+TEST(Overlap, AFeelerThatSlidesOverTheGroundFeelsItUntilItLeavesTheEdge)
+{
+    Yard yard;
+    Object& ground = yard.Ground();
+    Object& feeler =
+        yard.Spawn("{layer: 8, position: [14, 0, 0], Body: {kinematic: true}, BoxCollider: {trigger: true}}");
+    Probe& probe = ProbeOf(feeler);
+    int stepsOver = 0;
+    probe.onStep = [&] {
+        feeler.Move(kRight * 0.1f);
+        stepsOver += feeler.Position().x < 20.5f;
+    };
+    probe.onTrigger = [&](Collider& other) { EXPECT_EQ(&other.Owner(), &ground); };
+    yard.Run(1.5f);
+
+    EXPECT_EQ(probe.triggers.enters, 1);
+    EXPECT_EQ(probe.triggers.exits, 1);
+    EXPECT_NEAR(probe.triggers.stays, stepsOver, 1);
+}
+
+TEST(Overlap, AFeelerThatRisesOffASlopeLeavesItAsSoonAsItIsClear)
+{
+    Yard yard;
+    yard.Ground({{-40, 0}, {0, 0}, {40, 8}});
+    Object& feeler =
+        yard.Spawn("{layer: 8, position: [0, 4, 20], Body: {kinematic: true}, BoxCollider: {trigger: true}}");
+    Probe& probe = ProbeOf(feeler);
+    float leftAt = 0;
+    probe.onStep = [&] {
+        if (probe.triggers.exits > 0 && leftAt == 0)
+            leftAt = feeler.Position().y;
+        feeler.Move(kUp * 0.02f);
+    };
+    yard.Run(1.2f);
+
+    // Its lowest corner clears the slope at 4.6, though its box still reaches the slope's facets up to 4.9.
+    EXPECT_EQ(probe.triggers.exits, 1);
+    EXPECT_NEAR(leftAt, 4.6f, 0.05f);
+}
+
+} // namespace
+} // namespace brumvex
