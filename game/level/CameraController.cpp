@@ -36,13 +36,13 @@ void CameraController::SetTrackObject(Car_Player& car)
         _trackPlayer->OnTurboStart.RemoveAll(this);
         _trackPlayer->OnTurboStop.RemoveAll(this);
     }
-    const Ref<MotionBlur> motion = Cam ? Cam->Owner().Get<MotionBlur>() : Ref<MotionBlur>();
-    if (!motion) {
+    // Without its blur the rig still follows the car.
+    if (const Ref<MotionBlur> motion = Cam ? Cam->Owner().Get<MotionBlur>() : Ref<MotionBlur>())
+        motion->SetEnabled(false);
+    else
         LogError("ERROR! Script Motion unsigned to {}", Cam ? Cam->Owner().Name() : Owner().Name());
-        return;
-    }
-    motion->SetEnabled(false);
-    _defCamFOV = Cam->fieldOfView;
+    if (Cam)
+        _defCamFOV = Cam->fieldOfView;
 
     _trackPlayer = Ref<Car_Player>(&car);
     _trackObj = Ref<Object>(&car.Owner());

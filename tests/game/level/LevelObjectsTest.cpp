@@ -12,6 +12,7 @@
 #include "game/level/objects/DestructObject.h"
 #include "game/level/objects/MoveRightleftObj.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/vehicles/PlaygroundCar.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,23 @@ TEST(CameraController, TheTurboWidensTheViewInASecondAndNarrowsItBackInAnother)
         EXPECT_NEAR(lens.fieldOfView, fieldOfView, 1.5f) << after;
     }
     EXPECT_FLOAT_EQ(camera.CurrentTimeDuring(), 0);
+}
+
+TEST(CameraController, FollowsThePlayersCarAlsoWithoutItsMotionBlur)
+{
+    PlaygroundCar playground;
+    Object& rig = playground.engine.Spawn(R"(
+        position: [0, 10, -20]
+        CameraController: {Cam: Cam}
+        children: {Cam: {Camera: {}}}
+    )");
+    rig.Get<CameraController>()->SetTrackObject(*playground.car);
+    EXPECT_EQ(playground.engine.TakeErrors().size(), 1U) << "the missing blur is told";
+    const Vec3 offset = rig.Position() - playground.car->Position();
+
+    playground.car->Owner().Move({4, 0, 0});
+    playground.engine.RunFrames(1);
+    EXPECT_LT(Distance(rig.Position() - playground.car->Position(), offset), 1e-3f);
 }
 
 /// A civil car's cocoon, left where no generator can bring in what it hatches.
