@@ -77,15 +77,15 @@ public:
         return value;
     }
 
-    /// Integers count from 0 to 1, and missing components are 1.
+    /// Normalized integers count from 0 to 1, others stay whole, and missing components are 1.
     Vec4 Vector(std::size_t element) const
     {
         Vec4 vector(1);
+        const float whole = _source.normalized ? float((1ull << 8 * _componentSize) - 1) : 1.0f;
         for (int component = 0; component < _components; ++component) {
             const std::uint32_t bits = Integer(element, component);
-            vector[component] = _source.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT
-                                    ? std::bit_cast<float>(bits)
-                                    : bits / float((1ull << 8 * _componentSize) - 1);
+            vector[component] = _source.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ? std::bit_cast<float>(bits)
+                                                                                        : float(bits) / whole;
         }
         return vector;
     }

@@ -16,9 +16,13 @@ const Mat4 kMirror = glm::mat4(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 struct Precision {
     Vec3 stepsPerUnit;
     bool normals;
+    bool wholeSteps; ///< Positions are counted in steps from a corner of their node, which the node's scale undoes
 };
-constexpr Precision kModelPrecision{{2048, 2048, 2048}, true};
-constexpr Precision kSceneryPrecision{{128, 1024, 128}, false}; ///< Markings lie only just above the ground
+constexpr Precision kModelPrecision{{2048, 2048, 2048}, true, false};
+constexpr Precision kSceneryPrecision{{128, 1024, 128}, false, true}; ///< Markings lie only just above the ground
+
+/// The most steps that a 16-bit position counts.
+constexpr float kMostSteps = 0xffff;
 
 struct StoredVertex {
     Vec3 position;
@@ -60,8 +64,10 @@ public:
                 for (const int corner : {0, 2, 1})
                     primitives[{surface.node + 1, surface.material}].push_back(
                         Store(triangle[corner], toNode[surface.node + 1], precision));
+        if (precision.wholeSteps)
+            CountInSteps(primitives);
         for (const auto& [key, corners] : primitives)
-            AddPrimitive(_gltf.nodes[key.first], key.second, corners);
+            AddPrimitive(key.first, key.second, corners);
         if (primitives.empty())
             _gltf.buffers.clear();
     }
@@ -74,8 +80,36 @@ public:
     }
 
 private:
+    using Primitives = std::map<std::pair<int, std::string>, std::vector<StoredVertex>>;
+
+    /// Gives each node whose corners lie within 16-bit steps of its lowest corner a corner and a scale that turn
+    /// those steps back into its own space. Nodes that reach further keep their positions as they are.
+    void CountInSteps(const Primitives& primitives)
+    {
+        std::map<int, Extent<Vec3>> reach;
+        for (const auto& [key, corners] : primitives)
+            for (const StoredVertex& vertex : corners)
+                reach[key.first].Add(vertex.position);
+        for (const auto& [node, bounds] : reach) {
+            if (glm::any(glm::greaterThan(glm::round((bounds.max - bounds.min) * _precision.stepsPerUnit),
+                                          Vec3(kMostSteps))))
+                continue;
+            _corners[node] = bounds.min;
+            tinygltf::Node& placed = _gltf.nodes[node];
+            const Vec3 corner = _locals[node] * Vec4(bounds.min, 1);
+            const Vec3 scale = 1.f / _precision.stepsPerUnit;
+            placed.translation = {corner.x, corner.y, corner.z};
+            placed.scale = {scale.x, scale.y, scale.z};
+        }
+        if (!_corners.empty()) {
+            _gltf.extensionsUsed = {"KHR_mesh_quantization"};
+            _gltf.extensionsRequired = {"KHR_mesh_quantization"};
+        }
+    }
+
     void AddNode(const ModelNode& node, const Mat4& local)
     {
+        _locals.push_back(local);
         _gltf.nodes[node.parent + 1].children.push_back(static_cast<int>(_gltf.nodes.size()));
         const Quat rotation = glm::normalize(glm::quat_cast(local));
         tinygltf::Node& added = _gltf.nodes.emplace_back();
@@ -84,8 +118,9 @@ private:
         added.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
     }
 
-    void AddPrimitive(tinygltf::Node& node, const std::string& material, const std::vector<StoredVertex>& corners)
+    void AddPrimitive(int nodeIndex, const std::string& material, const std::vector<StoredVertex>& corners)
     {
+        tinygltf::Node& node = _gltf.nodes[nodeIndex];
         const size_t count = corners.size();
         std::vector<unsigned> indices(count);
         std::vector<StoredVertex> vertices(
@@ -98,7 +133,9 @@ private:
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = MaterialIndex(material);
-        primitive.attributes["POSITION"] = AddPositions(vertices);
+        const auto corner = _corners.find(nodeIndex);
+        primitive.attributes["POSITION"] =
+            corner == _corners.end() ? AddPositions(vertices) : AddSteps(vertices, corner->second);
         if (_precision.normals)
             primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal);
         primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color);
@@ -129,6 +166,23 @@ private:
         for (const StoredVertex& vertex : vertices)
             bounds.Add(vertex.position);
         const int index = AddAttribute(vertices, &StoredVertex::position);
+        _gltf.accessors[index].minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
+        _gltf.accessors[index].maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
+        return index;
+    }
+
+    /// As unsigned 16-bit steps from the corner, each padded to four components as vertices must be.
+    int AddSteps(const std::vector<StoredVertex>& vertices, Vec3 corner)
+    {
+        std::vector<glm::u16vec4> steps;
+        Extent<Vec3> bounds;
+        for (const StoredVertex& vertex : vertices) {
+            const Vec3 counted = glm::round((vertex.position - corner) * _precision.stepsPerUnit);
+            steps.emplace_back(glm::u16vec3(counted), 0);
+            bounds.Add(counted);
+        }
+        const int index = AddAccessor(steps, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        _gltf.bufferViews[_gltf.accessors[index].bufferView].byteStride = sizeof(glm::u16vec4);
         _gltf.accessors[index].minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
         _gltf.accessors[index].maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
         return index;
@@ -178,6 +232,8 @@ private:
 
     Precision _precision;
     tinygltf::Model _gltf;
+    std::vector<Mat4> _locals{Mat4(1)}; ///< Each file node's placement in its parent
+    std::map<int, Vec3> _corners;       ///< The nodes whose positions are counted in steps from these corners
 };
 
 } // namespace
@@ -190,7 +246,7 @@ std::string EncodeGlb(const Model& model)
 void WriteScenery(const Model& model, const std::filesystem::path& file)
 {
     const std::string bytes = Encoder(model, kSceneryPrecision).Bytes();
-    const gzFile packed = gzopen(file.c_str(), "wb4");
+    const gzFile packed = gzopen(file.c_str(), "wb9");
     const bool written = packed && gzfwrite(bytes.data(), bytes.size(), 1, packed) == 1;
     if (gzclose(packed) != Z_OK || !written)
         throw std::runtime_error("cannot write " + file.string());

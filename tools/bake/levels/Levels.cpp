@@ -117,7 +117,7 @@ void BakeLevel(Job& job)
 
 Kind LevelKind()
 {
-    return {"levels", ".yaml", Kind::Unit::TopFile, 2, BakeLevel};
+    return {"levels", ".yaml", Kind::Unit::TopFile, 3, BakeLevel};
 }
 
 } // namespace brumvex::bake
