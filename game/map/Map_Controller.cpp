@@ -18,6 +18,7 @@
 #include "game/map/Map_UI_MarkersController.h"
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
+#include "game/map/briefing/Map_UI_Brieffing_ButsNextLevel.h"
 #include "game/map/interface/Map_UI.h"
 #include "game/map/interface/Map_UI_Cinema.h"
 #include "game/map/interface/PlanetMarkers.h"

@@ -46,7 +46,7 @@ protected:
     Ref<IActor> FindActor(const Collider& other) const;
     /// Raises `onKill`, for as long as the ram exists.
     KillCallback KillReporter();
-    /// Hurts the collider's actor by ramming, if it is one that the ram may strike and still alive; tells whether it did.
+    /// Rams the collider's actor if the ram may strike it and it is alive; tells whether it did.
     bool StrikeActor(const Collider& other, float damage);
     static bool InTestRoom();
 

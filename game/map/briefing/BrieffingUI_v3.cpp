@@ -1,4 +1,5 @@
 #include "game/map/briefing/BrieffingUI_v3.h"
+#include "game/map/briefing/Map_UI_Brieffing_ButsNextLevel.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,7 +42,6 @@ REGISTER_COMPONENT(BrieffingViewBox)
 REGISTER_COMPONENT(BrieffingViewComingSoon)
 REGISTER_COMPONENT(BrieffingUI_v3)
 REGISTER_COMPONENT(PanelNoBombsEquiped)
-REGISTER_COMPONENT(Map_UI_Brieffing_ButsNextLevel)
 
 namespace {
 
@@ -534,112 +534,6 @@ void PanelNoBombsEquiped::Hide()
     AnimPanel::Hide();
     // By value: a window opened over this one, the settings say, may be on top of the stack.
     Game::RemoveState(GameState::NoBombsEquiped);
-}
-
-// --- Next level ----------------------------------------------------------------------------------------------------
-
-void Map_UI_Brieffing_ButsNextLevel::OnEnable()
-{
-    if (btnStartLevel)
-        btnStartLevel->clicked.Add(this, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel);
-    if (btnNextLevel)
-        btnNextLevel->clicked.Add(this, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel);
-}
-
-void Map_UI_Brieffing_ButsNextLevel::OnDisable()
-{
-    for (const Ref<Button>& button : {btnStartLevel, btnNextLevel}) {
-        if (button)
-            button->clicked.RemoveAll(this);
-    }
-}
-
-std::optional<LevelDesign::LevelToOpen>
-Map_UI_Brieffing_ButsNextLevel::GetActiveNextLevel(int pack, int level, std::vector<LevelsConfig::PackAndLevel>& skip)
-{
-    skip.push_back({pack, level, false});
-    const LevelDesign* design = LevelsConfig::Instance().FindLevel(pack, level);
-    if (!design)
-        return std::nullopt;
-    const Progress::Levels& levels = Progress::levels();
-    const auto record = [&](const LevelDesign::LevelToOpen& next) { return levels.GetLevel(next.Pack, next.Level); };
-
-    std::vector<LevelDesign::LevelToOpen> candidates;
-    for (const LevelDesign::LevelToOpen& next : design->LevelsToOpen) {
-        const Progress::Levels::LevelClass* progress = record(next);
-        if (progress && !progress->Complate && !progress->Locked)
-            candidates.push_back(next);
-    }
-    if (candidates.empty()) {
-        for (const LevelDesign::LevelToOpen& next : design->LevelsToOpen) {
-            const LevelDesign* nextDesign = LevelsConfig::Instance().FindLevel(next.Pack, next.Level);
-            const Progress::Levels::LevelClass* progress = record(next);
-            const bool skipped = std::ranges::any_of(skip, [&](const LevelsConfig::PackAndLevel& seen) {
-                return seen.Pack == next.Pack && seen.Level == next.Level;
-            });
-            if (!nextDesign || nextDesign->IsLocked_ComingSoon || skipped || !progress || progress->Locked)
-                continue;
-            if (const auto found = GetActiveNextLevel(next.Pack, next.Level, skip))
-                return found;
-        }
-        return std::nullopt;
-    }
-    std::ranges::stable_sort(candidates, {},
-                             [&](const LevelDesign::LevelToOpen& next) { return record(next)->StageCurrent; });
-    return candidates.front();
-}
-
-bool Map_UI_Brieffing_ButsNextLevel::TryGoToNextLevel(int pack, int level)
-{
-    std::vector<LevelsConfig::PackAndLevel> skip;
-    _nextActiveLevel = GetActiveNextLevel(pack, level, skip);
-    if (!_nextActiveLevel)
-        return false;
-    NextLevel();
-    return true;
-}
-
-void Map_UI_Brieffing_ButsNextLevel::NextLevel()
-{
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    if (!map || !_nextActiveLevel)
-        return;
-    const auto [pack, level] = *_nextActiveLevel;
-    map->OnLevelPress(pack, level);
-    if (!Progress::levels().IsUnlockedLevel(pack, level))
-        return;
-    const Ref<Map_Planet> planet = map->GetCurrentPlanet();
-    const Ref<Map_Level_Item> item = planet ? planet->GetLevel_ItemByPackAndLevel(pack, level) : Ref<Map_Level_Item>();
-    if (const Ref<Map_CarOnMap> car = map->GetCarOnMap(); car && item)
-        car->SetOnLevel(item->CarConnector, true);
-}
-
-void Map_UI_Brieffing_ButsNextLevel::ReInit(int pack, int level, Action onPressStartLvl)
-{
-    _onPressStartLvl = std::move(onPressStartLvl);
-    Progress::Levels::LevelClass* record = Progress::levels().GetLevel(pack, level);
-    if (!record || !record->Complate || record->isShowedPanelNextLevel)
-        return;
-    record->isShowedPanelNextLevel = true;
-    std::vector<LevelsConfig::PackAndLevel> skip;
-    _nextActiveLevel = GetActiveNextLevel(pack, level, skip);
-    if (!_nextActiveLevel)
-        return;
-    if (txt_onBtnNextLevel)
-        txt_onBtnNextLevel->SetText(Localize("NEXT"));
-    Show();
-}
-
-void Map_UI_Brieffing_ButsNextLevel::Show()
-{
-    if (animator)
-        animator->SetBool("is_ON", true);
-}
-
-void Map_UI_Brieffing_ButsNextLevel::Hide()
-{
-    if (animator)
-        animator->SetBool("is_ON", false);
 }
 
 } // namespace brumvex

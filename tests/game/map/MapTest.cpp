@@ -19,6 +19,7 @@
 #include "game/map/UI_TopPane.h"
 #include "game/map/briefing/BrieffingUI_v3.h"
 #include "game/map/briefing/BrieffingViewLocked.h"
+#include "game/map/briefing/Map_UI_Brieffing_ButsNextLevel.h"
 #include "game/map/briefing/OlderBriefingPanels.h"
 #include "game/map/interface/MapStrips.h"
 #include "game/map/interface/Map_UI.h"
