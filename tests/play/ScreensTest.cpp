@@ -5,6 +5,8 @@
 #include "engine/ui/Localisation.h"
 #include "game/hud/results/HUD_Results.h"
 #include "game/level/LevelLoot.h"
+#include "game/map/Map_Controller.h"
+#include "game/progress/LevelsSection.h"
 #include "tests/support/TestEngine.h"
 #include "tools/drive/Driver.h"
 
@@ -57,6 +59,13 @@ std::vector<std::string> Faults(std::string_view moment)
         const VisibleElement* window = at == std::string::npos ? nullptr : find(element.path.substr(0, at + 7));
         if (window && (element.rect.min.x < window->rect.min.x - 1 || element.rect.max.x > window->rect.max.x + 1))
             faults.push_back(fmt::format("{}: {} sticks out of its window", moment, element.path));
+    }
+    // A mission's rewards keep their counts on its card, clear of a note below.
+    for (const VisibleElement& element : elements) {
+        const std::size_t at = element.path.find("/Rewards/");
+        const VisibleElement* card = at == std::string::npos ? nullptr : find(element.path.substr(0, at));
+        if (card && !element.text.empty() && element.rect.min.y < card->rect.min.y - 1)
+            faults.push_back(fmt::format("{}: '{}' hangs below its card {}", moment, element.text, card->path));
     }
     const VisibleElement* results = find("HUD/Results/Window");
     const VisibleElement* bonus = find("HUD/Results/Bonus/Back");
@@ -143,6 +152,20 @@ TEST(Screens, FitEveryWindowInEveryLanguage)
                 walk.Look("splash", "Splash/Bar/Percent");
                 walk.driver.Execute("wait 8.5");
                 walk.Look("consent", "Consent/Window/Content/Answers/ConsentYes");
+
+                // The level that keys open, closed and then open: its key count, and its notes under its missions.
+                walk.driver.Execute("click ConsentYes");
+                walk.driver.Execute("wait scene map_v3");
+                walk.driver.Execute("wait 2");
+                Map_Controller::Instance()->OnLevelPress(2, 101);
+                walk.driver.Execute("wait 1.5");
+                walk.Look("keyed level's briefing", "Locked/Keys/SilverCount");
+                Progress::levels().GetLevel(2, 101)->InUnLockedByCheat = true;
+                Map_Controller::Instance()->OnLevelPress(1, 1);
+                walk.driver.Execute("wait 1");
+                Map_Controller::Instance()->OnLevelPress(2, 101);
+                walk.driver.Execute("wait 1.5");
+                walk.Look("secret level's briefing", "Common/Notes/Secret/Text");
                 faults.insert(faults.end(), walk.faults.begin(), walk.faults.end());
             }
             {
