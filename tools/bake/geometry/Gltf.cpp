@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace brumvex::bake {
@@ -68,6 +69,7 @@ public:
             CountInSteps(primitives);
         for (const auto& [key, corners] : primitives)
             AddPrimitive(key.first, key.second, corners);
+        JoinSections();
         if (primitives.empty())
             _gltf.buffers.clear();
     }
@@ -80,6 +82,21 @@ public:
     }
 
 private:
+    /// The buffer holds all positions, then all normals, colours and indices: like next to like packs best.
+    enum Section { kPositions, kNormals, kColours, kIndices, kSections };
+
+    void JoinSections()
+    {
+        std::array<size_t, kSections> starts{};
+        std::vector<unsigned char>& data = _gltf.buffers[0].data;
+        for (int section = 0; section < kSections; ++section) {
+            starts[section] = data.size();
+            data.insert(data.end(), _sections[section].begin(), _sections[section].end());
+        }
+        for (size_t view = 0; view < _gltf.bufferViews.size(); ++view)
+            _gltf.bufferViews[view].byteOffset += starts[_sectionOfView[view]];
+    }
+
     using Primitives = std::map<std::pair<int, std::string>, std::vector<StoredVertex>>;
 
     /// Gives each node whose corners lie within 16-bit steps of its lowest corner a corner and a scale that turn
@@ -137,8 +154,8 @@ private:
         primitive.attributes["POSITION"] =
             corner == _corners.end() ? AddPositions(vertices) : AddSteps(vertices, corner->second);
         if (_precision.normals)
-            primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal);
-        primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color);
+            primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal, kNormals);
+        primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color, kColours);
         primitive.indices = vertices.size() < 0xffff ? AddIndices<uint16_t>(indices) : AddIndices<uint32_t>(indices);
 
         if (node.mesh < 0) {
@@ -165,7 +182,7 @@ private:
         Extent<Vec3> bounds;
         for (const StoredVertex& vertex : vertices)
             bounds.Add(vertex.position);
-        const int index = AddAttribute(vertices, &StoredVertex::position);
+        const int index = AddAttribute(vertices, &StoredVertex::position, kPositions);
         _gltf.accessors[index].minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
         _gltf.accessors[index].maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
         return index;
@@ -181,7 +198,7 @@ private:
             steps.emplace_back(glm::u16vec3(counted), 0);
             bounds.Add(counted);
         }
-        const int index = AddAccessor(steps, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        const int index = AddAccessor(steps, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, kPositions);
         _gltf.bufferViews[_gltf.accessors[index].bufferView].byteStride = sizeof(glm::u16vec4);
         _gltf.accessors[index].minValues = {bounds.min.x, bounds.min.y, bounds.min.z};
         _gltf.accessors[index].maxValues = {bounds.max.x, bounds.max.y, bounds.max.z};
@@ -189,14 +206,14 @@ private:
     }
 
     template <class Field>
-    int AddAttribute(const std::vector<StoredVertex>& vertices, Field StoredVertex::*field)
+    int AddAttribute(const std::vector<StoredVertex>& vertices, Field StoredVertex::*field, Section section)
     {
         std::vector<Field> values;
         for (const StoredVertex& vertex : vertices)
             values.push_back(vertex.*field);
         const bool floats = std::is_same_v<Field, Vec3>;
         const int index = AddAccessor(values, floats ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4,
-                                      floats ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+                                      floats ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, section);
         _gltf.accessors[index].normalized = !floats;
         return index;
     }
@@ -206,13 +223,15 @@ private:
     {
         return AddAccessor(std::vector<Index>(indices.begin(), indices.end()), TINYGLTF_TYPE_SCALAR,
                            sizeof(Index) == 2 ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
-                                              : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+                                              : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                           kIndices);
     }
 
     template <class Element>
-    int AddAccessor(const std::vector<Element>& elements, int type, int componentType)
+    int AddAccessor(const std::vector<Element>& elements, int type, int componentType, Section section)
     {
-        std::vector<unsigned char>& data = _gltf.buffers[0].data;
+        std::vector<unsigned char>& data = _sections[section];
+        _sectionOfView.push_back(section);
         tinygltf::BufferView& view = _gltf.bufferViews.emplace_back();
         view.buffer = 0;
         view.byteOffset = data.size();
@@ -234,6 +253,8 @@ private:
     tinygltf::Model _gltf;
     std::vector<Mat4> _locals{Mat4(1)}; ///< Each file node's placement in its parent
     std::map<int, Vec3> _corners;       ///< The nodes whose positions are counted in steps from these corners
+    std::array<std::vector<unsigned char>, kSections> _sections;
+    std::vector<Section> _sectionOfView;
 };
 
 } // namespace
