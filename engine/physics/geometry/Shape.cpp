@@ -67,11 +67,11 @@ std::optional<SurfaceHit> Shape::Raycast(const Ray& ray, float distance) const
 
 bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent) const
 {
-    int facet = -1;
-    return Overlaps(convex, itsExtent, facet);
+    SurfaceHint hint;
+    return Overlaps(convex, itsExtent, hint);
 }
 
-bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, int& facet) const
+bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, SurfaceHint& hint) const
 {
     if (!_surface)
         return Overlap(convex, InWorld());
@@ -80,18 +80,18 @@ bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, int& facet) 
     };
 
     // A trigger that rests on or slides over the ground mostly overlaps the same facet as in the step before.
-    const int last = std::exchange(facet, -1);
+    const int last = std::exchange(hint.facet, -1);
     if (last >= 0) {
         if (const std::optional<Facet> near = _surface->FacetNear(std::uint32_t(last), itsExtent, _pose);
             near && overlaps(*near)) {
-            facet = last;
+            hint.facet = last;
             return true;
         }
     }
-    const std::span<const Facet> near = _surface->FacetsNear(itsExtent, _pose);
+    const std::span<const Facet> near = _surface->FacetsNear(itsExtent, _pose, hint);
     const std::span<const std::uint32_t> numbers = _surface->FoundNumbers();
     const auto found = [&](std::size_t i) {
-        facet = int(numbers[i]);
+        hint.facet = int(numbers[i]);
         return true;
     };
     for (std::size_t i = 0; i < near.size(); ++i) {
@@ -107,22 +107,29 @@ bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, int& facet) 
 
 bool Shape::Overlaps(const Shape& other) const
 {
-    int facet = -1;
-    return Overlaps(other, facet);
+    SurfaceHint hint;
+    return Overlaps(other, hint);
 }
 
-bool Shape::Overlaps(const Shape& other, int& facet) const
+bool Shape::Overlaps(const Shape& other, SurfaceHint& hint) const
 {
-    return Intersect(_extent, other._extent) && other.Overlaps(InWorld(), _extent, facet);
+    return Intersect(_extent, other._extent) && other.Overlaps(InWorld(), _extent, hint);
 }
 
 void Shape::FindContacts(const Shape& other, const Approach& approach, std::vector<Contact>& contacts) const
+{
+    SurfaceHint hint;
+    FindContacts(other, approach, contacts, hint);
+}
+
+void Shape::FindContacts(const Shape& other, const Approach& approach, std::vector<Contact>& contacts,
+                         SurfaceHint& hint) const
 {
     const Bounds way = Grown(Swept(_extent, approach.motion), approach.margin);
     if (!Intersect(way, other._extent))
         return;
     if (other._surface) {
-        for (const Facet& facet : other._surface->FacetsNear(way, other._pose))
+        for (const Facet& facet : other._surface->FacetsNear(way, other._pose, hint))
             physics::FindContacts(InWorld(), facet, approach, contacts);
     } else {
         physics::FindContacts(InWorld(), other.InWorld(), approach, contacts);

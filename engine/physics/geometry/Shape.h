@@ -19,13 +19,16 @@ public:
     Vec3 ClosestPoint(Vec3 point) const;
     std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
     bool Overlaps(const Convex& convex, const Bounds& itsExtent) const;
-    /// The same; a surface first tries the facet that overlapped the last time, and notes the one that does now.
-    bool Overlaps(const Convex& convex, const Bounds& itsExtent, int& facet) const;
+    /// The same, helped by what the last test of the same two left; a surface first tries the facet that overlapped.
+    bool Overlaps(const Convex& convex, const Bounds& itsExtent, SurfaceHint& hint) const;
 
     // This shape must be convex; the other may be either.
     bool Overlaps(const Shape& other) const;
-    bool Overlaps(const Shape& other, int& facet) const;
+    bool Overlaps(const Shape& other, SurfaceHint& hint) const;
     void FindContacts(const Shape& other, const Approach& approach, std::vector<Contact>& contacts) const;
+    /// The same, helped by what the last search of the same two left.
+    void FindContacts(const Shape& other, const Approach& approach, std::vector<Contact>& contacts,
+                      SurfaceHint& hint) const;
 
 private:
     const Convex& InWorld() const;

@@ -92,6 +92,8 @@ struct Surface::Tree {
 
 Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
 {
+    static std::uint64_t lastSerial = 0;
+    _serial = ++lastSerial;
     CollisionMesh scaled = mesh;
     for (Vec3& vertex : scaled.vertices)
         vertex *= scale;
@@ -119,19 +121,60 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
 {
     _found.clear();
     _foundNumbers.clear();
-    const bool moved = pose != Pose();
-    const Bounds local = moved ? ToLocal(bounds, pose) : bounds;
+    const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
     if (!_tree || !Intersect(local, _extent))
         return {};
 
     FacetVisitor collect([&](int index) {
-        if (Intersect(ExtentOf(_facets[index]), local)) {
-            _found.push_back(_facets[index]);
-            _foundNumbers.push_back(std::uint32_t(index));
-        }
+        if (Intersect(ExtentOf(_facets[index]), local))
+            Take(std::uint32_t(index));
     });
     _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(local.min), ToBullet(local.max));
-    if (moved) {
+    return Found(pose);
+}
+
+std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pose, SurfaceHint& hint) const
+{
+    constexpr float kRoom = 0.5f;
+    constexpr std::size_t kMostInRoom = 32;
+    _found.clear();
+    _foundNumbers.clear();
+    const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
+    if (!_tree || !Intersect(local, _extent))
+        return {};
+
+    // The tree is searched in the same order whatever the box, so that the facets come in the same order as from a
+    // search for the box itself.
+    if (hint.surface != _serial || !hint.room || !hint.room->Contains(local.min) || !hint.room->Contains(local.max)) {
+        const Bounds room = Grown(local, kRoom);
+        hint.surface = _serial;
+        hint.room = room;
+        hint.inRoom.clear();
+        FacetVisitor collect([&](int index) {
+            if (Intersect(ExtentOf(_facets[index]), room))
+                hint.inRoom.push_back(std::uint32_t(index));
+        });
+        _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(room.min), ToBullet(room.max));
+    }
+    for (const std::uint32_t number : hint.inRoom) {
+        if (Intersect(ExtentOf(_facets[number]), local))
+            Take(number);
+    }
+    // Amid many small facets, searching again costs less than sifting through them all.
+    if (hint.inRoom.size() > kMostInRoom)
+        hint.room.reset();
+    return Found(pose);
+}
+
+void Surface::Take(std::uint32_t number) const
+{
+    _found.push_back(_facets[number]);
+    _foundNumbers.push_back(number);
+}
+
+std::span<const Facet> Surface::Found(const Pose& pose) const
+{
+    if (pose != Pose()) {
         for (Facet& facet : _found)
             PlaceFacet(facet, pose);
     }

@@ -19,6 +19,14 @@ struct Facet {
     std::array<Vec3, 3> beyond;
 };
 
+/// What one search of a surface for a moving shape leaves for the next, which most likely finds the same.
+struct SurfaceHint {
+    int facet = -1;                    ///< That overlapped the shape
+    std::uint64_t surface = 0;         ///< The one whose facets these are
+    std::optional<Bounds> room;        ///< In the surface's space: a box around the shape that it may move about in
+    std::vector<std::uint32_t> inRoom; ///< The facets near that box, in the order of a search
+};
+
 /// A mesh prepared for searching.
 class Surface {
 public:
@@ -29,6 +37,8 @@ public:
     /// The facets near a box of the world, in the world's space, when the surface stands at `pose`. Valid until the
     /// next call.
     std::span<const Facet> FacetsNear(const Bounds& bounds, const Pose& pose) const;
+    /// The same, without a search of the tree while the box stays in the room that the hint keeps.
+    std::span<const Facet> FacetsNear(const Bounds& bounds, const Pose& pose, SurfaceHint& hint) const;
     /// The numbers of the facets that `FacetsNear` found last, in its order.
     std::span<const std::uint32_t> FoundNumbers() const { return _foundNumbers; }
     /// That facet, in the world's space, if `FacetsNear` would find it.
@@ -39,10 +49,14 @@ public:
 private:
     struct Tree;
 
+    void Take(std::uint32_t number) const;
+    std::span<const Facet> Found(const Pose& pose) const;
+
     std::vector<Facet> _facets;
     Bounds _extent;
     std::unique_ptr<Tree> _tree; ///< Null without facets
     mutable std::vector<Facet> _found;
+    std::uint64_t _serial;
     mutable std::vector<std::uint32_t> _foundNumbers;
 };
 

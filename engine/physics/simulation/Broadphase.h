@@ -27,7 +27,7 @@ struct Pair {
     std::optional<Contact> blow;   ///< Where they met in an earlier pass of that step, even if they then parted
     std::uint64_t visited = 0;     ///< The pass that last looked at it
     std::uint64_t examined = 0;    ///< The step that last looked for its contacts
-    int facet = -1;                ///< Of a surface `b`, the one that last overlapped the trigger
+    SurfaceHint hint;              ///< Left by the last search of a surface `b`
 
     Proxy& Other(const Proxy& one) const { return &one == a ? *b : *a; }
 };

@@ -260,7 +260,7 @@ void Simulation::FindContacts(Pair& pair, float step)
     if (!IsDynamic(*pair.a) && !IsDynamic(*pair.b))
         return;
     const Approach approach{pair.velocity * step, kMargin + (RimSpeedOf(*pair.a) + RimSpeedOf(*pair.b)) * step};
-    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts);
+    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts, pair.hint);
 
     // Only a lasting contact is likely to need the same impulse again; a blow is over.
     if (!firstPass || !pair.touching || SqrLength(pair.velocity) * step * step > kSamePoint * kSamePoint)
@@ -309,7 +309,7 @@ void Simulation::ReportTriggers()
         for (Pair* pair : proxy->pairs) {
             if (!pair->isTrigger || std::exchange(pair->visited, _passCount) == _passCount)
                 continue;
-            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->facet);
+            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
             if (overlapping == pair->touching)
                 continue;
             _space.SetOverlapping(*pair, overlapping);
