@@ -373,6 +373,20 @@ void Map_Planet::Build()
         return made;
     };
 
+    // The rotation of a button or a block is the camera's pose over it. Near a land's southern or northern shore
+    // that pose looks at a point nearer the middle of the land, so that the land fills the view and not the sea
+    // beyond; what stands there stays upright.
+    const auto lookFromTheBand = [&](Object& made, Vec3 direction) {
+        const Vec2 latLon = LatLonOf(direction);
+        const Vec2 looked{std::clamp(latLon.x, viewLatitudes.x, viewLatitudes.y), latLon.y};
+        if (looked.x == latLon.x)
+            return;
+        const Quat standing = made.Rotation();
+        made.SetRotation(SurfacePose(looked));
+        for (Object* child : made.Children())
+            child->SetRotation(standing * child->LocalRotation());
+    };
+
     const auto layRoad = [&](const SurfacePath& path) {
         if (!roadPiece)
             return;
@@ -394,17 +408,7 @@ void Map_Planet::Build()
             return;
         Object& made = place(levelButton, direction);
         made.SetName(fmt::format("Level_{}_{}", packNumber, design.Level));
-        // The button's own rotation is the camera's pose over it. Near the land's southern or northern shore that
-        // pose looks at a point nearer the middle of the land, so that the land fills the view and not the sea
-        // beyond; what stands on the button stays upright.
-        const Vec2 latLon = LatLonOf(direction);
-        const Vec2 looked{std::clamp(latLon.x, viewLatitudes.x, viewLatitudes.y), latLon.y};
-        if (looked.x != latLon.x) {
-            const Quat standing = made.Rotation();
-            made.SetRotation(SurfacePose(looked));
-            for (Object* child : made.Children())
-                child->SetRotation(standing * child->LocalRotation());
-        }
+        lookFromTheBand(made, direction);
         if (const Ref<Map_Level_Item> item = made.Get<Map_Level_Item>()) {
             item->Pack = packNumber;
             item->Level = design.Level;
@@ -420,6 +424,7 @@ void Map_Planet::Build()
             return;
         Object& made = place(roadBlock, direction);
         made.SetName(fmt::format("Block_{}", id));
+        lookFromTheBand(made, direction);
         if (const Ref<Map_Level_Block> block = made.Get<Map_Level_Block>()) {
             block->ID = id;
             Blocks.push_back(block);

@@ -210,8 +210,8 @@ public:
     std::vector<PackRoad> roads;
     std::vector<UFOPlace> ufos;
     Ref<Object> surface; ///< Where the generated things go
-    /// The latitudes, in degrees, between which the camera's pose over a level looks: a level nearer a pole is seen
-    /// from over this band, towards the middle of its land.
+    /// The latitudes, in degrees, between which the camera's pose over a level or a road block looks: one nearer a
+    /// pole is seen from over this band, towards the middle of its land.
     Vec2 viewLatitudes{-90, 90};
 
     FIELDS(Map_Planet, planetCamerasManager, mapCameraRotator, Levels, Blocks, mapCinemaMarker, mapRocketButton,

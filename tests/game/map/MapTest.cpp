@@ -199,7 +199,7 @@ TEST(MapLayout, PacksOfTwentySixteenAndFifteenStandApartAndClearOfEveryProp)
     }
 }
 
-TEST_F(OnTheMap, TheViewOverASouthernLevelLooksFromOverItsLandAndTheButtonStandsUpright)
+TEST_F(OnTheMap, TheViewOverASouthernLevelOrBlockLooksFromOverItsLandAndWhatStandsThereIsUpright)
 {
     const auto latitude = [&](Vec3 point) {
         return std::asin(Normalized(point - Planet().Position()).y) * 180 / std::numbers::pi_v<float>;
@@ -213,6 +213,14 @@ TEST_F(OnTheMap, TheViewOverASouthernLevelLooksFromOverItsLandAndTheButtonStands
     EXPECT_GT(Dot(south->MeshRendererBtn->Owner().Up(), up), 0.999f);
     TapLevel(south->Pack, south->Level);
     EXPECT_TRUE(Briefing().IsShowed()) << south->Owner().Name();
+
+    // So is a road block, whose barrier stands upright too.
+    for (const Ref<Map_Level_Block>& block : Planet().Blocks) {
+        const Vec3 pose = block->BaseTransform->Up();
+        EXPECT_GE(latitude(Planet().Position() + pose), Planet().viewLatitudes.x - 0.5f) << block->ID;
+        EXPECT_LE(latitude(Planet().Position() + pose), Planet().viewLatitudes.y + 0.5f) << block->ID;
+        EXPECT_GT(Dot(block->Animator->Owner().Up(), Normalized(block->Position() - Planet().Position())), 0.999f);
+    }
 }
 
 TEST_F(OnTheMap, EachRoadBlockStandsBeforeTheLevelItBarsAndTheKeyedLevelOpensForItsKeys)
