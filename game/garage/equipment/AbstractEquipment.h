@@ -11,9 +11,8 @@ namespace brumvex {
 ENUM(GadgetUnlockType, ByStars, ByReal)
 
 struct PricesForMerge : IResourceManage {
-    /// The order in which a price is compared with what the player has.
-    static constexpr std::array ResourcesTypes{ResourcesType::Alloy, ResourcesType::Chem, ResourcesType::Electronic,
-                                               ResourcesType::Energycell, ResourcesType::Ruby};
+    /// The order in which a price is compared with what the player has, that of every other price.
+    static constexpr std::array ResourcesTypes = Prices::ResourcesTypes;
 
     int alloy = 0;
     int chems = 0;
