@@ -100,6 +100,19 @@ TEST_F(SceneLoading, AMissingSceneLeadsToTheMap)
     EXPECT_EQ(Game::CurrentState(), GameState::None);
 }
 
+TEST_F(SceneLoading, TheGarageItsLibraryAndTheLaunchPadLeadToTheMapWithoutAnError)
+{
+    Startup::RunAtOnce();
+    for (const Scenes scene : {Scenes::Garage, Scenes::Library, Scenes::LaunchPad}) {
+        loaded.clear();
+        Game::LoadScene(scene, true);
+        game.Run(3);
+        EXPECT_THAT(loaded, ElementsAre("Preloader", "map_v3")) << EnumName(scene);
+        EXPECT_EQ(Game::GetLocation(), "map") << EnumName(scene);
+    }
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SceneLoading, ALoadThatBeginsInAPauseStillEnds)
 {
     Startup::RunAtOnce();
