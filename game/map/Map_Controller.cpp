@@ -668,6 +668,8 @@ Sequence Map_Controller::ShowLaunchPad_Cor()
     if (planet)
         planet->RotateToCurrentSelectedPackAndLevel();
     co_await Seconds(1.5f);
+    // The reveal is over, so the planet takes taps again.
+    _curPlayingCinema = CinemaType::none;
     LockRotate(false);
     if (UI)
         UI->Show_UI_Hide_CinematicLines();

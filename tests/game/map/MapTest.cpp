@@ -568,6 +568,17 @@ TEST_F(OnTheMap, ASkippedLaunchPadRevealDoesNotComeBack)
     EXPECT_EQ(Game::CurrentState(), GameState::Map);
 }
 
+TEST_F(OnTheMap, AfterTheLaunchPadRevealEndsTheLevelsTakeTapsAgain)
+{
+    Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
+    game.LoadScene("map_v3");
+    ASSERT_TRUE(game.RunUntil([] { return Game::CurrentState() == GameState::Cinematics; }));
+    ASSERT_TRUE(game.RunUntil([] { return Map().IsInterfaceReady() && Game::CurrentState() == GameState::Map; }, 20));
+    game.Run(0.5f);
+    TapLevel(1, 1);
+    EXPECT_TRUE(Briefing().IsShowed());
+}
+
 TEST(BriefingCaption, ABossTheTableDoesNotKnowGivesThePlainCaption)
 {
     StartedGame game;
