@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <atomic>
 #include <unordered_map>
 
 namespace brumvex::physics {
@@ -92,7 +93,7 @@ struct Surface::Tree {
 
 Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
 {
-    static std::uint64_t lastSerial = 0;
+    static std::atomic<std::uint64_t> lastSerial = 0;
     _serial = ++lastSerial;
     CollisionMesh scaled = mesh;
     for (Vec3& vertex : scaled.vertices)
@@ -119,17 +120,15 @@ Surface::~Surface() = default;
 
 std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pose) const
 {
-    _found.clear();
-    _foundNumbers.clear();
-    const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
-    if (!_tree || !Intersect(local, _extent))
+    const std::optional<Bounds> local = StartSearch(bounds, pose);
+    if (!local)
         return {};
 
     FacetVisitor collect([&](int index) {
-        if (Intersect(ExtentOf(_facets[index]), local))
+        if (Intersect(ExtentOf(_facets[index]), *local))
             Take(std::uint32_t(index));
     });
-    _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(local.min), ToBullet(local.max));
+    _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(local->min), ToBullet(local->max));
     return Found(pose);
 }
 
@@ -137,11 +136,10 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
 {
     constexpr float kRoom = 0.5f;
     constexpr std::size_t kMostInRoom = 32;
-    _found.clear();
-    _foundNumbers.clear();
-    const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
-    if (!_tree || !Intersect(local, _extent))
+    const std::optional<Bounds> found = StartSearch(bounds, pose);
+    if (!found)
         return {};
+    const Bounds& local = *found;
 
     // The tree is searched in the same order whatever the box, so that the facets come in the same order as from a
     // search for the box itself.
@@ -164,6 +162,16 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
     if (hint.inRoom.size() > kMostInRoom)
         hint.room.reset();
     return Found(pose);
+}
+
+std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pose) const
+{
+    _found.clear();
+    _foundNumbers.clear();
+    const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
+    if (!_tree || !Intersect(local, _extent))
+        return {};
+    return local;
 }
 
 void Surface::Take(std::uint32_t number) const

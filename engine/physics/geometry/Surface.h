@@ -49,6 +49,8 @@ public:
 private:
     struct Tree;
 
+    /// Forgets the last search's finds; the box in the surface's space, unless it misses the surface.
+    std::optional<Bounds> StartSearch(const Bounds& bounds, const Pose& pose) const;
     void Take(std::uint32_t number) const;
     std::span<const Facet> Found(const Pose& pose) const;
 
