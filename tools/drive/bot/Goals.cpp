@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/World.h"
+#include "game/level/CivilGenerator.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/level/missions/CardKey.h"
@@ -11,6 +12,7 @@
 #include "game/level/objects/DestructObject.h"
 #include "game/level/pickups/Collectibles.h"
 #include "game/level/pickups/Finds.h"
+#include "game/vehicles/Car_Civil.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/vehicles/Car_Player.h"
 
@@ -64,6 +66,19 @@ Goals Living(Level_Controller& level, std::initializer_list<ActorType> types)
     return goals;
 }
 
+/// Every civil car still alive, also those switched off far from the player: driving towards them wakes them.
+Goals Civils(Level_Controller& level)
+{
+    Goals goals;
+    if (!level.Civil_Generator)
+        return goals;
+    for (const Ref<Car_Civil>& civil : level.Civil_Generator->GetAllCivil()) {
+        if (civil && !civil->IsDeath())
+            goals.push_back({civil->Owner(), true});
+    }
+    return goals;
+}
+
 Goals Either(Goals preferred, Goals otherwise)
 {
     return preferred.empty() ? std::move(otherwise) : std::move(preferred);
@@ -78,7 +93,7 @@ Goals ForMainMission(Level_Controller& level)
     case MissionType::CheckPoint: return Every<CheckPoint>();
     case MissionType::ObjMoveDestroy: return Unbroken<ObjectMoveToDestroy>();
     case MissionType::DestructObject: return Unbroken<DestructObject>();
-    case MissionType::CivilKilled: return Living(level, {ActorType::Civil});
+    case MissionType::CivilKilled: return Civils(level);
     case MissionType::ButtonToFinish: return Every<ButtonForMissionGoToFinishAfterButton>();
     case MissionType::FindBox_onLevel: return Every<BoxOnLevel_Giftboxes>();
     case MissionType::SubMission_GoToHelicopter: return Every<LevelFinishAfterMission>();
