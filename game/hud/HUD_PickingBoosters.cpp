@@ -102,7 +102,7 @@ void HUD_PickingBoosters::Show(Pickup pickup)
 void HUD_PickingBoosters::ShowBooster(Image& picture, Text& label, int count, const char* wordKey)
 {
     // The words are looked up each time, so that a change of language shows at once.
-    label.SetText(fmt::format("+{} {}", count, Localize(wordKey)));
+    label.SetText(fmt::format("+{} {}", count, Localize(wordKey, count)));
     picture.Owner().SetActive(true);
     pickingBoosters->SetTrigger(kBoostersOn);
 }

@@ -88,7 +88,7 @@ void Localization_RichText::RefreshLanguageLables()
         const auto found = table.find(key);
         if (found == table.end())
             LogError("No text for {}, DB COUNT {}", key, table.size());
-        richText->SetText(found == table.end() ? "???" : found->second);
+        richText->SetText(found == table.end() ? "???" : found->second.text);
     }
 }
 

@@ -66,7 +66,7 @@ Sprite AbstractBrieffingModel::Mission::Ico() const
 
 std::string AbstractBrieffingModel::Mission::GetLocalizedDescriptionWithTarget() const
 {
-    std::string text = MissionsConfig::Instance().GetDescription(type).Localised();
+    std::string text = MissionsConfig::Instance().GetDescription(type).Localised(target);
     const std::string figure = TextDecorator::DecorateTagColor(
         TextDecorator::DecorateTagSize(std::to_string(target), kTargetSize), kTargetColor);
     for (std::size_t at = text.find('*'); at != std::string::npos; at = text.find('*', at + figure.size()))

@@ -79,6 +79,62 @@ TEST(Localisation, ReportsMissingTexts)
     EXPECT_THAT(engine.TakeErrors(), Contains(HasSubstr("NOWHERE")));
 }
 
+TEST(Localisation, PicksTheFormOfACountByTheRuleOfTheLanguage)
+{
+    TestEngine engine;
+    engine.WriteContent("text/en/zz.yaml", "CRATES: {one: '* crate', other: '* crates'}\nOLD: '* crates'");
+    engine.WriteContent("text/de/zz.yaml", "CRATES: {one: '* Kiste', other: '* Kisten'}\nOLD: '* Kisten'");
+    engine.WriteContent("text/ru/zz.yaml", "CRATES:\n  one: '* ящик'\n  few: '* ящика'\n  many: '* ящиков'\n"
+                                           "OLD: '* ящиков'");
+    struct Case {
+        long long count;
+        const char* en;
+        const char* de;
+        const char* ru;
+    };
+    const Case cases[] = {
+        {0, "crates", "Kisten", "ящиков"},   {1, "crate", "Kiste", "ящик"},       {2, "crates", "Kisten", "ящика"},
+        {5, "crates", "Kisten", "ящиков"},   {11, "crates", "Kisten", "ящиков"},  {12, "crates", "Kisten", "ящиков"},
+        {14, "crates", "Kisten", "ящиков"},  {21, "crates", "Kisten", "ящик"},    {22, "crates", "Kisten", "ящика"},
+        {25, "crates", "Kisten", "ящиков"},  {101, "crates", "Kisten", "ящик"},   {111, "crates", "Kisten", "ящиков"},
+        {112, "crates", "Kisten", "ящиков"}, {1024, "crates", "Kisten", "ящика"}, {-1, "crate", "Kiste", "ящик"},
+    };
+    Localisation& texts = Localisation::Instance();
+    for (const auto& [language, general] : {std::pair{"en", "* crates"}, {"de", "* Kisten"}, {"ru", "* ящиков"}}) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        EXPECT_EQ(texts.Get("CRATES"), general) << language;
+        for (const Case& test : cases) {
+            const std::string word = language == std::string("en")   ? test.en
+                                     : language == std::string("de") ? test.de
+                                                                     : test.ru;
+            EXPECT_EQ(texts.Get("CRATES", test.count), "* " + word) << language << " " << test.count;
+            EXPECT_EQ(texts.Get("OLD", test.count), general) << language << " " << test.count;
+        }
+    }
+    EXPECT_EQ(texts.Get("NOWHERE", 2), "NOWHERE");
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("NOWHERE")));
+    EXPECT_THAT(CheckContent().Lines(), Not(Contains(HasSubstr("zz.yaml"))));
+}
+
+TEST(Localisation, ReportsCountedTextsWhoseFormsAreNotThoseOfTheLanguage)
+{
+    TestEngine engine;
+    engine.WriteContent("text/en/zz.yaml",
+                        "LACKS: {one: a}\nSTRANGE: {one: a, few: b, other: c}\nGOOD: {one: a, other: b}");
+    engine.WriteContent("text/de/zz.yaml", "LACKS: x\nSTRANGE: x\nGOOD: {one: a, other: b}");
+    engine.WriteContent("text/ru/zz.yaml",
+                        "LACKS: x\nGOOD: {one: a, few: b, many: c}\nSTRANGE:\n  one: a\n  few: b\n  other: c");
+    EXPECT_THAT(CheckContent().Lines(),
+                IsSupersetOf({HasSubstr("en/zz.yaml:1: this text has no form for 'other'"),
+                              HasSubstr("en/zz.yaml:2: a text of text/en has forms for one, other, and none for 'few'"),
+                              HasSubstr("ru/zz.yaml:6: a text of text/ru has forms for one, few, many, and none for "
+                                        "'other'")}));
+    EXPECT_THAT(CheckContent().Lines(), Not(Contains(HasSubstr("'GOOD' is missing"))));
+    // The game leaves a badly written text out, and says so, rather than stop.
+    EXPECT_EQ(Localisation::Instance().Get("GOOD", 1), "a");
+    EXPECT_THAT(engine.TakeErrors(), Contains(HasSubstr("zz.yaml:1: this text has no form for 'other'")));
+}
+
 TEST(Fonts, NameThePackageOfAMissingFile)
 {
     TestEngine engine;

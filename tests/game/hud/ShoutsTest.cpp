@@ -1,3 +1,4 @@
+#include "engine/ui/Localisation.h"
 #include "engine/ui/Text.h"
 #include "game/hud/BarSystem.h"
 #include "game/hud/HUD_PickingBoosters.h"
@@ -51,6 +52,21 @@ TEST(PickUpPopUps, SayBombsForAnyOtherNumberAndNothingOnceStopped)
     fixture.popUps.AddPickingCollectibleToShowList(CollectibleType::Turbo, 25);
     fixture.game.Run(0.5f);
     EXPECT_FALSE(fixture.Shown("Boosters/Turbo"));
+}
+
+TEST(PickUpPopUps, SayBombsInTheFormThatGoesWithTheCount)
+{
+    PopUps fixture;
+    Localisation::Instance().SetLanguage("ru");
+    const std::pair<int, const char*> cases[] = {{1, "+1 Бомба"},  {3, "+3 Бомбы"},   {5, "+5 Бомб"},
+                                                 {12, "+12 Бомб"}, {21, "+21 Бомба"}, {0, "+0 Бомб"}};
+    for (const auto& [count, label] : cases)
+        fixture.popUps.AddPickingCollectibleToShowList(CollectibleType::Bomb, count);
+    fixture.game.RunFrames(1);
+    for (const auto& [count, label] : cases) {
+        EXPECT_EQ(fixture.TextOf("Boosters/Bomb/Label"), label);
+        fixture.game.Run(0.25f);
+    }
 }
 
 TEST(KillShouts, SayTwoThreeOrManiacWithTheirSound)

@@ -611,6 +611,22 @@ TEST(BriefingModels, AMissionNotYetWonShowsTheStarFirstAndItsTargetTruncated)
                 testing::HasSubstr("<color=#FFE400><size=50>2</size></color>"));
 }
 
+TEST(BriefingModels, AMissionsWordsTakeTheFormThatGoesWithItsTarget)
+{
+    StartedGame game;
+    Localisation::Instance().SetLanguage("ru");
+    MissionDesign mission;
+    mission.MissionType = MissionType::EnemyKilled;
+    for (const auto& [target, words] : {std::pair{1, "вражескую машину"},
+                                        {3, "вражеские машины"},
+                                        {11, "вражеских машин"},
+                                        {21, "вражескую машину"}}) {
+        mission.TargetCount = float(target);
+        EXPECT_THAT(GenerateMissionModel(mission, true, false).GetLocalizedDescriptionWithTarget(),
+                    testing::EndsWith(fmt::format("{}</size></color> {}", target, words)));
+    }
+}
+
 TEST(BriefingModels, AStageOpensOnceTheOneBeforeItIsWon)
 {
     StartedGame game;
