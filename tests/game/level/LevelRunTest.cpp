@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/platform/Input.h"
@@ -393,6 +394,14 @@ TEST_F(LevelRun, ATakenReviveShocksAndBlowsAwayTheEnemiesNearby)
     EXPECT_GT(glm::dot(near->Position() - beside, car.Forward()), 0.3f) << "the blast pushes it away";
     engine.Run(1);
     EXPECT_TRUE(Level_Controller::IsGamePlay());
+
+    // The flash shows on the car as it comes back.
+    const Ref<Animator> flash = Level().Revive->GFX_AnimatorReviwe;
+    ASSERT_TRUE(flash);
+    EXPECT_LT(Distance(flash->Owner().Position(), car.Position()), 2.0f);
+    const Ref<Object> burst = flash->Owner().FindChild("Burst");
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(burst->IsActive());
 }
 
 TEST_F(LevelRun, PickupsPassTheHandlersInTurnAndANegativeOneIsRefused)
