@@ -50,6 +50,37 @@ constexpr float kCompleteStageDelay = 0.25f;
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 /// How far past the horizon a button still counts as seen, for its stars and the car stand higher than it.
 constexpr float kBeyondHorizon = 0.08f;
+/// How far under the surface on which things stand the planet is solid all round, for its sea is a sphere of facets.
+constexpr float kSolidBelow = 0.45f;
+
+/// Whether a ball, seen from an eye outside it, hides a point.
+bool HiddenBy(Vec3 eye, Vec3 centre, float radius, Vec3 point)
+{
+    const Vec3 sight = point - eye;
+    const float length = Length(sight);
+    if (length <= 0)
+        return false;
+    const Vec3 along = sight / length;
+    const float nearest = Dot(centre - eye, along);
+    const float missBy = SqrLength(centre - eye) - nearest * nearest;
+    if (nearest <= 0 || missBy >= radius * radius)
+        return false;
+    return length >= nearest - std::sqrt(radius * radius - missBy);
+}
+
+/// Whether a ball hides all of a box, carried into the world by a matrix, from an eye outside it. What a ball hides
+/// is convex (the ball and the cone of its shadow, which touch along the horizon), so it hides the box when it hides
+/// the box's corners.
+bool HiddenBy(Vec3 eye, Vec3 centre, float radius, const Bounds& box, const Mat4& toWorld)
+{
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        if (!HiddenBy(eye, centre, radius, Vec3(toWorld * Vec4(point, 1))))
+            return false;
+    }
+    return true;
+}
 
 Vec3 DirectionOf(Vec2 latLon)
 {
@@ -483,6 +514,12 @@ void Map_Planet::Build()
         UFOBlocksOnMap.push_back(
             {sitting.ID, Ref<Object>(&made), made.GetInChildren<brumvex::Animator>(Inactive::Include)});
     }
+
+    // The buttons hide their own drawings, and the car goes from button to button.
+    for (const Ref<MeshRenderer>& renderer : Owner().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!renderer->Owner().GetInParent<Map_Level_Item>() && !renderer->Owner().GetInParent<Map_CarOnMap>())
+            _standing.emplace_back(renderer, -1);
+    }
 }
 
 void Map_Planet::OnLateFrame()
@@ -512,6 +549,17 @@ void Map_Planet::OnLateFrame()
             if (!drawable->Owner().GetInParent<Map_CarOnMap>())
                 drawable->SetEnabled(seen);
         }
+    }
+
+    // The patches of the planet, its roads and what stands on it are drawn only while some of them shows.
+    const float solid = radius - kSolidBelow;
+    for (auto& [renderer, drawn] : _standing) {
+        if (!renderer)
+            continue;
+        const bool seen =
+            !HiddenBy(camera->Position(), centre, solid, renderer->mesh.LocalBounds(), renderer->Owner().WorldMatrix());
+        if (std::exchange(drawn, static_cast<signed char>(seen)) != seen)
+            renderer->SetEnabled(seen);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "game/level/LevelsConfig.h"
 
+#include <utility>
 #include <vector>
 
 namespace brumvex {
@@ -256,6 +257,8 @@ private:
 
     LevelsConfig::PackAndLevel _currentSelectedPackAndLevel;
     std::vector<signed char> _levelsDrawn; ///< For each button: 1 drawn, 0 not, -1 not yet decided
+    /// The planet's patches, the roads and all else on it that the buttons do not hide, each with its state as above.
+    std::vector<std::pair<Ref<MeshRenderer>, signed char>> _standing;
     int _UFOLevelBlockShowAnimID = -1;
     bool _built = false;
     bool _ufosShown = false;

@@ -53,8 +53,8 @@ Solid FacingOutwards(Solid solid)
     return solid;
 }
 
-/// Joins rings of equally many points, and either caps the ends or joins them too.
-Solid Skin(const std::vector<Ring>& rings, bool closed = false, int ringsPerBand = 1)
+/// Joins rings of equally many points, and either caps the ends, joins them too or leaves them open.
+Solid Skin(const std::vector<Ring>& rings, bool closed = false, int ringsPerBand = 1, bool capped = true)
 {
     Solid solid;
     const int stretches = static_cast<int>(rings.size()) - (closed ? 0 : 1);
@@ -72,7 +72,7 @@ Solid Skin(const std::vector<Ring>& rings, bool closed = false, int ringsPerBand
             AddFacet(solid, {{quad[first], quad[first + 2], quad[(first + 3) % 4]}, i / ringsPerBand, side});
         }
     }
-    if (!closed) {
+    if (!closed && capped) {
         AddCap(solid, rings.front(), 0);
         AddCap(solid, Ring(rings.back().rbegin(), rings.back().rend()), (stretches - 1) / ringsPerBand);
     }
@@ -145,12 +145,12 @@ Solid Extruded(const Polygon& outline, float height, Bevel bevel)
     return Skin(rings);
 }
 
-Solid Turned(const Polygon& profile, int sides, bool closed)
+Solid Turned(const Polygon& profile, int sides, bool closed, bool capped)
 {
     std::vector<Ring> rings;
     for (const Vec2 point : profile)
         rings.push_back(Level(Circle(sides, point.x), {0, point.y, 0}));
-    return Skin(rings, closed);
+    return Skin(rings, closed, 1, capped);
 }
 
 Solid Lofted(const Polygon& outline, const std::vector<Section>& sections, int steps)

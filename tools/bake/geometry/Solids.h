@@ -31,8 +31,8 @@ Solid Box(Vec3 size, Bevel bevel);
 /// Pulls an outline in x and z to a height, around y = 0.
 Solid Extruded(const Polygon& outline, float height, Bevel bevel);
 
-/// Turns a profile of (radius, y) around the y axis. A profile that is not `closed` gets flat ends.
-Solid Turned(const Polygon& profile, int sides, bool closed = false);
+/// Turns a profile of (radius, y) around the y axis. A profile that is not `closed` gets flat ends if `capped`.
+Solid Turned(const Polygon& profile, int sides, bool closed = false, bool capped = true);
 
 /// Stretches a skin over level copies of an outline. `steps` above 1 curves it between the sections.
 Solid Lofted(const Polygon& outline, const std::vector<Section>& sections, int steps);

@@ -8,6 +8,7 @@
 #include "tools/bake/models/Shapes.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtx/intersect.hpp>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr float kShadeTexels = 110; ///< Across the model
 const Keys kEntryKeys{"at",    "on",     "rot",   "scale",    "stick",  "mirror", "repeat",
                       "step",  "around", "sweep", "along",    "follow", "node",   "if",
                       "alone", "color",  "cycle", "material", "smooth", "sides",  "vary"};
-const Keys kRecipeKeys{"palette", "params", "shade", "solid"};
+const Keys kRecipeKeys{"palette", "params", "shade", "solid", "patches"};
 const Keys kFileKeys{"family", "parts"};
 
 /// Darkens what is hemmed in. Surfaces that have their shade already only cast it.
@@ -48,6 +49,56 @@ void Shade(Model& model, float strength)
     for (Surface& surface : model.surfaces)
         if (!std::exchange(surface.shaded, true) && surface.material != "glow")
             ApplyLight(surface.triangles, probe, light(0.25f));
+}
+
+/// The cell, of `cells` by `cells` on each face of a cube round the origin, that a direction points into. The cells
+/// span equal angles, so that those in the middle of a face are no larger than those at its edges.
+int CubeCellOf(Vec3 direction, int cells)
+{
+    const Vec3 size = glm::abs(direction);
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const int face = axis * 2 + (direction[axis] < 0 ? 1 : 0);
+    const auto across = [&](int other) {
+        const float angle = std::atan(direction[(axis + other) % 3] / std::max(size[axis], 1e-6f));
+        return std::clamp(static_cast<int>((angle / glm::quarter_pi<float>() + 1) / 2 * cells), 0, cells - 1);
+    };
+    return (face * cells + across(1)) * cells + across(2);
+}
+
+/// Cuts what belongs to the model itself into patches, each a node of its own named "Patch" and its cell, so that a
+/// round model seen from outside can leave out the patches on its far side. A triangle goes to the cell that its
+/// middle lies in, seen from the origin; the cells tile a cube round it, `cells` a side.
+void CutIntoPatches(Model& model, int cells)
+{
+    std::map<int, int> nodeOfCell;
+    std::vector<Surface> cut;
+    for (Surface& surface : model.surfaces) {
+        if (surface.node != kRootNode) {
+            cut.push_back(std::move(surface));
+            continue;
+        }
+        std::map<int, Surface> pieces;
+        for (const Triangle& triangle : surface.triangles) {
+            const Vec3 middle = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
+            Surface& piece = pieces[CubeCellOf(middle, cells)];
+            piece.triangles.push_back(triangle);
+        }
+        for (auto& [cell, piece] : pieces) {
+            const auto [found, isNew] = nodeOfCell.try_emplace(cell, static_cast<int>(model.nodes.size()));
+            if (isNew) {
+                // Upright on its cell, its box in its own axes hugs the patch.
+                Vec3 middles(0);
+                for (const Triangle& triangle : piece.triangles)
+                    middles += triangle[0].position + triangle[1].position + triangle[2].position;
+                model.nodes.push_back({fmt::format("Patch{}", cell), FrameAlong(middles, {0, 0, 1}), kRootNode});
+            }
+            piece.material = surface.material;
+            piece.node = found->second;
+            piece.shaded = surface.shaded;
+            cut.push_back(std::move(piece));
+        }
+    }
+    model.surfaces = std::move(cut);
 }
 
 /// Numbers the second and later of equally named siblings.
@@ -328,6 +379,9 @@ Model RecipeBook::Build(const Recipe& recipe, const Value& overrides)
 
     NumberTwins(model);
     Shade(model, recipe.body.IsList() ? 1 : recipe.body["shade"].Number(1));
+    if (!recipe.body.IsList())
+        if (const Value patches = recipe.body["patches"])
+            CutIntoPatches(model, patches.Integer(1, 1, 16));
     return model;
 }
 

@@ -132,7 +132,8 @@ Solid BuildTorus(const Request& request)
 Solid BuildLathe(const Request& request)
 {
     const bool closed = request.entry["closed"].Flag(false);
-    return Turned(Outline(request.size, request.entry["round"], closed), request.Sides(12), closed);
+    return Turned(Outline(request.size, request.entry["round"], closed), request.Sides(12), closed,
+                  !request.entry["open"].Flag(false));
 }
 
 Solid BuildExtrusion(const Request& request)
@@ -205,7 +206,7 @@ const std::vector<ShapeType> kShapeTypes{
     {"cylinder", BuildCylinder, {"bevel", "curve"}},
     {"cone", BuildCone, {"bevel", "curve"}, 62},
     {"torus", BuildTorus, {"rings"}, 65},
-    {"lathe", BuildLathe, {"round", "closed"}},
+    {"lathe", BuildLathe, {"round", "closed", "open"}},
     {"extrude", BuildExtrusion, {"depth", "round", "bevel", "curve"}, 35, "z"},
     {"loft", BuildLoft, {"section", "round", "square", "curve"}, kCrease, "z"},
     {"tube", BuildTube, {"radius", "section", "round", "square", "curve", "closed"}, 65},
