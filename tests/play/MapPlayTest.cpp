@@ -75,27 +75,16 @@ TEST(MapPlay, TheCanalBridgeIsRepairedForItsPriceAndTheDepotBeyondItIsPlayed)
 {
     Session session;
     // The filling station's stages pay for the repair; once it is won, the map turns to the depot beyond the bridge.
-    const DriverReport played = session.Run(R"(level 1_8 0
-bot 200
+    // Each stage is won by the bot, and the results lead back to the map, whose briefing offers the next stage.
+    const std::string stageWon = R"(bot 200
 wait 3
 click HUD/Results/Window/Content/Ways/Map
 wait scene map_v3
 wait 5
-click UI/Briefing/Window/StartArea/Start
-wait scene 1_8
-bot 200
-wait 3
-click HUD/Results/Window/Content/Ways/Map
-wait scene map_v3
-wait 5
-click UI/Briefing/Window/StartArea/Start
-wait scene 1_8
-bot 200
-wait 3
-click HUD/Results/Window/Content/Ways/Map
-wait scene map_v3
-wait 5
-click UI/Briefing/Window/Close
+)";
+    const std::string nextStage = "click UI/Briefing/Window/StartArea/Start\nwait scene 1_8\n";
+    const DriverReport played = session.Run("level 1_8 0\n" + stageWon + nextStage + stageWon + nextStage + stageWon +
+                                            R"(click UI/Briefing/Window/Close
 wait 2
 ui
 click UI/Briefing/Window/Views/Locked/Road/Repair
