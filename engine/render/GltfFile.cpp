@@ -181,7 +181,9 @@ std::vector<Triangles> GltfFile::TrianglesOf(int mesh) const
         // Scenery has its light baked in, and does without normals.
         const bool hasNormals = primitive.attributes.contains("NORMAL");
         const Accessor normals(*this, AttributeOf(primitive, hasNormals ? "NORMAL" : "POSITION"));
-        const Accessor colors(*this, AttributeOf(primitive, "COLOR_0"));
+        // Scenery stores its colours as the screen shows them.
+        const bool screenColors = primitive.attributes.contains("_SCREEN_COLOR");
+        const Accessor colors(*this, AttributeOf(primitive, screenColors ? "_SCREEN_COLOR" : "COLOR_0"));
         const Accessor indices(*this, primitive.indices);
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || indices.Count() % 3 != 0)
             Fail("the model is not made of triangles");
@@ -190,7 +192,8 @@ std::vector<Triangles> GltfFile::TrianglesOf(int mesh) const
 
         Triangles& triangles = result.emplace_back();
         for (std::size_t vertex = 0; vertex < positions.Count(); ++vertex) {
-            const glm::u8vec4 color = glm::convertLinearToSRGB(colors.Vector(vertex)) * 255.0f + 0.5f;
+            const Vec4 read = colors.Vector(vertex);
+            const glm::u8vec4 color = (screenColors ? read : glm::convertLinearToSRGB(read)) * 255.0f + 0.5f;
             triangles.vertices.push_back({Vec3(positions.Vector(vertex)) * kMirror,
                                           hasNormals ? Vec3(normals.Vector(vertex)) * kMirror : kUp,
                                           {color.r, color.g, color.b, color.a}});

@@ -1,5 +1,6 @@
 #include "tools/bake/geometry/Gltf.h"
 
+#include <glm/gtc/color_space.hpp>
 #include <meshoptimizer.h>
 #include <tiny_gltf.h>
 #include <zlib.h>
@@ -17,10 +18,12 @@ const Mat4 kMirror = glm::mat4(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 struct Precision {
     Vec3 stepsPerUnit;
     bool normals;
-    bool wholeSteps; ///< Positions are counted in steps from a corner of their node, which the node's scale undoes
+    bool wholeSteps;   ///< Positions are counted in steps from a corner of their node, which the node's scale undoes
+    bool screenColors; ///< Colours are stored as the screen shows them, in bytes, rather than linear in 16 bits
 };
-constexpr Precision kModelPrecision{{2048, 2048, 2048}, true, false};
-constexpr Precision kSceneryPrecision{{128, 1024, 128}, false, true}; ///< Markings lie only just above the ground
+constexpr Precision kModelPrecision{{2048, 2048, 2048}, true, false, false};
+/// Markings lie only just above the ground.
+constexpr Precision kSceneryPrecision{kSceneryStepsPerUnit, false, true, true};
 
 /// The most steps that a 16-bit position counts.
 constexpr float kMostSteps = 0xffff;
@@ -28,7 +31,8 @@ constexpr float kMostSteps = 0xffff;
 struct StoredVertex {
     Vec3 position;
     Vec3 normal;
-    glm::u16vec4 color;
+    glm::u16vec4 color{0};
+    glm::u8vec4 screenColor{0};
 };
 
 /// Rounding lets corners that differ by a hair become one vertex.
@@ -36,9 +40,15 @@ StoredVertex Store(const Vertex& vertex, const Mat4& toNode, Precision precision
 {
     const Vec3 position = toNode * Vec4(vertex.position, 1);
     const Vec3 normal = precision.normals ? glm::mat3(toNode) * vertex.normal : kUp;
-    const Vec4 roots = glm::round(glm::sqrt(glm::clamp(Vec4(vertex.color, 1), 0.f, 1.f)) * 255.f) / 255.f;
-    return {glm::round(position * precision.stepsPerUnit) / precision.stepsPerUnit + 0.f,
-            glm::normalize(glm::round(normal * 64.f)) + 0.f, glm::round(roots * roots * 65535.f)};
+    StoredVertex stored{glm::round(position * precision.stepsPerUnit) / precision.stepsPerUnit + 0.f,
+                        glm::normalize(glm::round(normal * 64.f)) + 0.f};
+    if (precision.screenColors) {
+        stored.screenColor = {ScreenBytes(vertex.color), 255};
+    } else {
+        const Vec4 roots = glm::round(glm::sqrt(glm::clamp(Vec4(vertex.color, 1), 0.f, 1.f)) * 255.f) / 255.f;
+        stored.color = glm::round(roots * roots * 65535.f);
+    }
+    return stored;
 }
 
 class Encoder {
@@ -155,7 +165,10 @@ private:
             corner == _corners.end() ? AddPositions(vertices) : AddSteps(vertices, corner->second);
         if (_precision.normals)
             primitive.attributes["NORMAL"] = AddAttribute(vertices, &StoredVertex::normal, kNormals);
-        primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color, kColours);
+        if (_precision.screenColors)
+            primitive.attributes["_SCREEN_COLOR"] = AddAttribute(vertices, &StoredVertex::screenColor, kColours);
+        else
+            primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color, kColours);
         primitive.indices = vertices.size() < 0xffff ? AddIndices<uint16_t>(indices) : AddIndices<uint32_t>(indices);
 
         if (node.mesh < 0) {
@@ -212,8 +225,12 @@ private:
         for (const StoredVertex& vertex : vertices)
             values.push_back(vertex.*field);
         const bool floats = std::is_same_v<Field, Vec3>;
+        const bool bytes = std::is_same_v<Field, glm::u8vec4>;
         const int index = AddAccessor(values, floats ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4,
-                                      floats ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, section);
+                                      floats  ? TINYGLTF_COMPONENT_TYPE_FLOAT
+                                      : bytes ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE
+                                              : TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                      section);
         _gltf.accessors[index].normalized = !floats;
         return index;
     }
@@ -258,6 +275,11 @@ private:
 };
 
 } // namespace
+
+glm::u8vec3 ScreenBytes(Rgb linear)
+{
+    return glm::convertLinearToSRGB(glm::clamp(linear, 0.f, 1.f)) * 255.f + 0.5f;
+}
 
 std::string EncodeGlb(const Model& model)
 {

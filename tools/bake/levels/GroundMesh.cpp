@@ -1,6 +1,8 @@
 #include "tools/bake/levels/GroundMesh.h"
 
 #include "engine/base/Parallel.h"
+#include "tools/bake/geometry/FlatMerge.h"
+#include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/geometry/Noise.h"
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/Theme.h"
@@ -25,6 +27,9 @@ constexpr float kRimWidth = 0.35f;
 constexpr float kRimTone = 1.14f;
 constexpr float kLeastRimmed = 0.4f; ///< The height from which a cliff has a rim
 constexpr float kHorizon = 500;
+constexpr float kMergedColourError = 3; ///< In steps of the screen's bytes: less than shows on mottled ground
+constexpr float kMergedHeightError = 1.f / 1024;
+constexpr float kMergedSquare = 36;
 
 using Tint = std::function<Rgb(Vec3 position)>;
 
@@ -343,6 +348,7 @@ Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& them
     Model ground;
     for (Model& result : results)
         ground.Add(std::move(result));
+    MergeFlatGround(ground, {kSceneryStepsPerUnit, kMergedColourError, kMergedHeightError, kMergedSquare});
     ground.surfaces.push_back(FarLand(terrain, daylight));
     return ground;
 }

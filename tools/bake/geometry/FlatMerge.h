@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/bake/geometry/Model.h"
+
+namespace brumvex::bake {
+
+/// How closely merged ground must keep its look.
+struct FlatMergeBounds {
+    Vec3 stepsPerUnit; ///< Corners within the same step and with the same bytes are one, as they will be once stored
+    float colourError; ///< In steps of the screen's bytes, as scenery stores its colours
+    float heightError;
+    float squareSize; ///< Of the squares of the map that are merged at once, side by side, across and along
+};
+
+/// Merges the triangles of flat ground that faces up, wherever the colours and heights of the corners that go can be
+/// interpolated within the bounds from those that stay. Only corners inside a piece of one colour go: those on a
+/// colour's edge, a fold, a hole or the corner of another surface stay where they are, so that no crack opens. Joins
+/// the surfaces of the same material and node in each square. The same model gives the same result.
+void MergeFlatGround(Model& model, const FlatMergeBounds& bounds);
+
+} // namespace brumvex::bake
