@@ -9,6 +9,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
@@ -66,6 +67,18 @@ bool HiddenBy(Vec3 eye, Vec3 centre, float radius, Vec3 point)
     if (nearest <= 0 || missBy >= radius * radius)
         return false;
     return length >= nearest - std::sqrt(radius * radius - missBy);
+}
+
+/// How far a cloud keeps from the line of sight to a button, beyond its own size, units: a button's radius and its stars.
+constexpr float kCloudClearance = 1.6f;
+constexpr float kCloudFadeSeconds = 0.4f;
+
+/// Whether a ball of this centre and radius lies on the line of sight from an eye to a point, before it.
+bool Covers(Vec3 centre, float reach, Vec3 eye, Vec3 point)
+{
+    const Vec3 sight = point - eye;
+    const float share = Dot(centre - eye, sight) / std::max(SqrLength(sight), 1e-6f);
+    return share > 0 && share < 1 && Length(eye + sight * share - centre) < reach;
 }
 
 /// Whether a ball hides all of a box, carried into the world by a matrix, from an eye outside it. What a ball hides
@@ -551,6 +564,8 @@ void Map_Planet::OnLateFrame()
         }
     }
 
+    FadeCloudsOffButtons(camera->Position());
+
     // The patches of the planet, its roads and what stands on it are drawn only while some of them shows.
     const float solid = radius - kSolidBelow;
     for (auto& [renderer, drawn] : _standing) {
@@ -560,6 +575,29 @@ void Map_Planet::OnLateFrame()
             !HiddenBy(camera->Position(), centre, solid, renderer->mesh.LocalBounds(), renderer->Owner().WorldMatrix());
         if (std::exchange(drawn, static_cast<signed char>(seen)) != seen)
             renderer->SetEnabled(seen);
+    }
+}
+
+void Map_Planet::FadeCloudsOffButtons(Vec3 eye)
+{
+    if (!clouds)
+        return;
+    std::vector<Vec3> buttons;
+    for (std::size_t i = 0; i < Levels.size(); ++i) {
+        if (Levels[i] && i < _levelsDrawn.size() && _levelsDrawn[i] == 1)
+            buttons.push_back(Levels[i]->Position());
+    }
+    for (const Ref<Map_Level_Block>& block : Blocks) {
+        if (block && block->Owner().IsActive())
+            buttons.push_back(block->Position());
+    }
+    const float step = Time::Delta() / kCloudFadeSeconds;
+    for (const Ref<MeshRenderer>& cloud : clouds->GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = cloud->WorldBounds();
+        const float reach = Length(bounds.Size()) / 2 + kCloudClearance;
+        const bool inTheWay = std::ranges::any_of(
+            buttons, [&](Vec3 button) { return Covers(bounds.Center(), reach, eye, button); });
+        cloud->color.a = std::clamp(cloud->color.a + (inTheWay ? -step : step), 0.f, 1.f);
     }
 }
 

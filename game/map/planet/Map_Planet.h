@@ -211,13 +211,14 @@ public:
     std::vector<PackRoad> roads;
     std::vector<UFOPlace> ufos;
     Ref<Object> surface; ///< Where the generated things go
+    Ref<Object> clouds;  ///< Whose meshes drift over the planet; each fades away while it would hide a button
     /// The latitudes, in degrees, between which the camera's pose over a level or a road block looks: one nearer a
     /// pole is seen from over this band, towards the middle of its land.
     Vec2 viewLatitudes{-90, 90};
 
     FIELDS(Map_Planet, planetCamerasManager, mapCameraRotator, Levels, Blocks, mapCinemaMarker, mapRocketButton,
            ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, BoxOnMap, MatLoked, MatUnLoked, MatComplete, radius,
-           levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface, viewLatitudes)
+           levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface, clouds, viewLatitudes)
 
     void Init(std::function<void(int)> onBlockPress);
     void ReinitAllItmLevels();
@@ -254,6 +255,7 @@ private:
     /// Builds the generated buttons, roads, blocks and UFOs once.
     void Build();
     void ShowUFOs();
+    void FadeCloudsOffButtons(Vec3 eye);
 
     LevelsConfig::PackAndLevel _currentSelectedPackAndLevel;
     std::vector<signed char> _levelsDrawn; ///< For each button: 1 drawn, 0 not, -1 not yet decided

@@ -869,6 +869,52 @@ TEST(MapMarkers, ThreeLegendaryItemsAreNoMergeSinceTheyWearTheTopTier)
 namespace brumvex {
 namespace {
 
+TEST_F(OnTheMap, WhatLiesPastThePlanetsHorizonIsLeftOutOfTheFrameUntilTheCameraTurnsToIt)
+{
+    const Object& globe = *Planet().Owner().FindChild("Globe");
+    const auto patches = globe.GetAllInChildren<MeshRenderer>(Inactive::Include);
+    ASSERT_GT(patches.size(), 40u);
+    const auto checkFacing = [&](const char* where) {
+        const Vec3 toCamera = Normalized(Camera::Main()->Position() - globe.Position());
+        int near = 0, far = 0;
+        for (const Ref<MeshRenderer>& patch : patches) {
+            const float facing = Dot(Normalized(patch->WorldBounds().Center() - globe.Position()), toCamera);
+            if (facing > 0.5f) {
+                ++near;
+                EXPECT_TRUE(patch->IsEnabled()) << where << " " << patch->Owner().Name();
+            } else if (facing < -0.75f) {
+                ++far;
+                EXPECT_FALSE(patch->IsEnabled()) << where << " " << patch->Owner().Name();
+            }
+        }
+        EXPECT_GT(near, 5) << where;
+        EXPECT_GT(far, 6) << where;
+    };
+    checkFacing("over DownTown");
+    LookAt(3, 1);
+    game.RunFrames(2);
+    checkFacing("over the forest");
+}
+
+TEST_F(OnTheMap, ADriftingCloudFadesWhileItWouldHideAButtonAndComesBackOnceItHasPassed)
+{
+    Object& clouds = *Planet().Owner().FindChild("Clouds");
+    clouds.Get<Animator>()->SetEnabled(false);
+    Object& cloud = clouds.Child(0);
+    const Ref<MeshRenderer> puff = cloud.Get<MeshRenderer>();
+    const Vec3 eye = Camera::Main()->Position();
+    const Vec3 button = Button(1, 1).Position();
+
+    const Vec3 onTheWay = eye + (button - eye) * 0.6f;
+    cloud.SetPosition(onTheWay);
+    game.Run(0.6f);
+    EXPECT_EQ(puff->color.a, 0);
+    // Beside the line of sight, clear of every button, it shows again.
+    cloud.SetPosition(onTheWay + Camera::Main()->Owner().Up() * 30.f);
+    game.Run(0.6f);
+    EXPECT_EQ(puff->color.a, 1);
+}
+
 TEST_F(OnTheMap, ANewPlayerSeesOnlyTheCarButtonOnTheBar)
 {
     const MapBottomFunctionalUI& bar = *Map().UI->BottomFunctionalUI();
