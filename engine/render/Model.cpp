@@ -80,7 +80,12 @@ Mesh FindMesh(const Model& model, std::string_view name)
 
 void CheckModels(Faults& faults)
 {
-    for (const std::string& name : Content::ListFiles("models", ".glb")) {
+    // The bake packs models with gzip; the levels' scenery is checked with its level.
+    std::vector<std::string> names = Content::ListFiles("models", ".glb");
+    for (const std::string& name : Content::ListFiles("models", ".glb.gz"))
+        if (!name.starts_with("levels/"))
+            names.push_back(name);
+    for (const std::string& name : names) {
         faults.Try([&] {
             Model::Load(name);
             const GltfFile file(*FileOf(name));

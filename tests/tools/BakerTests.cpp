@@ -20,12 +20,12 @@ TEST(Baker, BakesOnlyWhatAChangeReaches)
     shop.Write("models/crate.yaml", "box: 1");
     EXPECT_EQ(shop.Bake().baked, 0) << "the same text, written later";
 
-    const std::string car = shop.BakedBytes("models/car.glb");
+    const std::string car = shop.BakedBytes("models/car.glb.gz");
     shop.Write("models/wheel.yaml", "cylinder: [2, 1]");
     EXPECT_EQ(shop.Bake().baked, 2);
-    EXPECT_NE(shop.BakedBytes("models/car.glb"), car);
+    EXPECT_NE(shop.BakedBytes("models/car.glb.gz"), car);
 
-    std::filesystem::remove(shop.Baked("models/crate.glb"));
+    std::filesystem::remove(shop.Baked("models/crate.glb.gz"));
     EXPECT_EQ(shop.Bake().baked, 1);
 
     shop.Write("models/palette.yaml", "palette: {red: ff0000}");
@@ -60,9 +60,9 @@ TEST(Baker, RemovesItsStaleFilesAndNoOthers)
     shop.Write("models/a.yaml", "family: {b: {box: 1}}");
     std::filesystem::remove(shop.folders.source / "models/d.yaml");
     shop.Bake();
-    EXPECT_TRUE(exists(shop.Baked("models/a/b.glb")));
-    EXPECT_FALSE(exists(shop.Baked("models/a/c.glb")));
-    EXPECT_FALSE(exists(shop.Baked("models/d.glb")));
+    EXPECT_TRUE(exists(shop.Baked("models/a/b.glb.gz")));
+    EXPECT_FALSE(exists(shop.Baked("models/a/c.glb.gz")));
+    EXPECT_FALSE(exists(shop.Baked("models/d.glb.gz")));
     EXPECT_TRUE(exists(shop.Baked("notes.txt")));
 }
 
@@ -73,14 +73,14 @@ TEST(Baker, ReportsAFaultUntilItIsMendedAndBakesTheRest)
     shop.Write("models/bad.yaml", "box: 1\ncolour: red");
     for (int run = 0; run < 2; ++run)
         EXPECT_THAT(shop.Bake().faults, ElementsAre(HasSubstr("models/bad.yaml:2: unknown key 'colour'")));
-    EXPECT_TRUE(exists(shop.Baked("models/good.glb")));
+    EXPECT_TRUE(exists(shop.Baked("models/good.glb.gz")));
 
     shop.Write("models/bad.yaml", "box: 1");
     EXPECT_THAT(shop.Bake().faults, ElementsAre());
 
     shop.Write("models/a.yaml", "family: {b: {box: 1}}");
     shop.Write("models/a/b.yaml", "box: 2");
-    EXPECT_THAT(shop.Bake().faults, ElementsAre(HasSubstr("also makes models/a/b.glb")));
+    EXPECT_THAT(shop.Bake().faults, ElementsAre(HasSubstr("also makes models/a/b.glb.gz")));
 }
 
 TEST(Baker, ReusesALibraryWithoutBakingIt)
@@ -90,8 +90,8 @@ TEST(Baker, ReusesALibraryWithoutBakingIt)
     shop.Write("models/car.yaml", "use: wheel");
     shop.folders.library = shop.folders.source / "library";
     EXPECT_THAT(shop.Bake().faults, ElementsAre());
-    EXPECT_TRUE(exists(shop.Baked("models/car.glb")));
-    EXPECT_FALSE(exists(shop.Baked("models/wheel.glb")));
+    EXPECT_TRUE(exists(shop.Baked("models/car.glb.gz")));
+    EXPECT_FALSE(exists(shop.Baked("models/wheel.glb.gz")));
 }
 
 } // namespace

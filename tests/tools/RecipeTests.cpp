@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <tiny_gltf.h>
+#include <zlib.h>
 
 namespace brumvex::bake {
 namespace {
@@ -115,7 +116,14 @@ shapes:
     shop.Bake();
     tinygltf::Model gltf;
     std::string error, warning;
-    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &warning, shop.Baked("models/it.glb"))) << error;
+    std::string bytes(1 << 16, '\0');
+    const gzFile packed = gzopen(shop.Baked("models/it.glb.gz").c_str(), "rb");
+    bytes.resize(std::max(gzread(packed, bytes.data(), static_cast<unsigned>(bytes.size())), 0));
+    gzclose(packed);
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(&gltf, &error, &warning,
+                                                          reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                          static_cast<unsigned>(bytes.size())))
+        << error;
 
     ASSERT_EQ(gltf.nodes.size(), 4u);
     EXPECT_THAT(gltf.nodes[1].children, ElementsAre(2, 3));

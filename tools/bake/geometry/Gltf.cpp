@@ -288,7 +288,11 @@ std::string EncodeGlb(const Model& model)
 
 void WriteScenery(const Model& model, const std::filesystem::path& file)
 {
-    const std::string bytes = Encoder(model, kSceneryPrecision).Bytes();
+    WritePacked(Encoder(model, kSceneryPrecision).Bytes(), file);
+}
+
+void WritePacked(std::string_view bytes, const std::filesystem::path& file)
+{
     const gzFile packed = gzopen(file.c_str(), "wb9");
     const bool written = packed && gzfwrite(bytes.data(), bytes.size(), 1, packed) == 1;
     if (gzclose(packed) != Z_OK || !written)

@@ -10,6 +10,9 @@ namespace brumvex::bake {
 /// right-handed, so x is negated and the winding turned around.
 std::string EncodeGlb(const Model& model);
 
+/// Writes bytes packed with gzip, as the game stores its models.
+void WritePacked(std::string_view bytes, const std::filesystem::path& file);
+
 /// The same for large scenery with its light baked in: without normals, less exact, with its colours as
 /// `ScreenBytes` under the attribute `_SCREEN_COLOR`, and packed with gzip.
 void WriteScenery(const Model& model, const std::filesystem::path& file);

@@ -344,7 +344,7 @@ void BakeModels(Job& job)
 
     ParallelFor(models.size(), [&](size_t i) {
         const auto& [name, body] = models[i];
-        job.Write("models/" + name + ".glb", EncodeGlb(book.Build({file, body})));
+        WritePacked(EncodeGlb(book.Build({file, body})), job.Output("models/" + name + ".glb.gz"));
     });
 }
 
@@ -395,7 +395,7 @@ Value RecipeBook::Load(const std::string& file)
 
 Kind ModelKind()
 {
-    return {"models", ".yaml", Kind::Unit::File, 1, BakeModels};
+    return {"models", ".yaml", Kind::Unit::File, 2, BakeModels};
 }
 
 } // namespace brumvex::bake

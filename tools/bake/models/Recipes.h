@@ -37,7 +37,8 @@ private:
     Scope _palette;
 };
 
-/// Bakes `models/NAME.yaml` into `models/NAME.glb`, and each member of its family into `models/NAME/MEMBER.glb`.
+/// Bakes `models/NAME.yaml` into `models/NAME.glb.gz`, and each member of its family into
+/// `models/NAME/MEMBER.glb.gz`: binary glTF packed with gzip.
 Kind ModelKind();
 
 } // namespace brumvex::bake

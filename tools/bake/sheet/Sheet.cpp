@@ -269,8 +269,11 @@ Vec2 ParsePlace(std::string_view text)
 
 std::vector<std::string> NamesIn(std::string_view folder)
 {
-    if (folder == "models")
-        return Content::ListFiles("models", ".glb");
+    if (folder == "models") {
+        std::vector<std::string> names = Content::ListFiles("models", ".glb.gz");
+        std::erase_if(names, [](const std::string& name) { return name.starts_with("levels/"); });
+        return names;
+    }
     if (folder == "levels")
         return Content::ListFiles("models/levels", ".glb.gz");
     if (folder != "templates" && folder != "scenes")
