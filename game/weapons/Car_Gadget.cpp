@@ -62,7 +62,8 @@ Ref<Car> AbstractRam::FindCar(const Collider& other) const
             return {};
         return other.Owner().Get<Car>();
     }
-    if (!InLevelPlay())
+    // The ground, walls and props stay in the trigger every step: only a car is worth the search.
+    if (!InLevelPlay() || !other.Owner().Get<Car>())
         return {};
     const int id = other.Owner().Id();
     for (const Ref<IActor>& actor : Level_Controller::Instance()->GetActors()) {
@@ -77,7 +78,7 @@ Ref<IActor> AbstractRam::FindActor(const Collider& other) const
 {
     if (InTestRoom())
         return FindCar(other);
-    if (!InLevelPlay())
+    if (!InLevelPlay() || !other.Owner().Get<IActor>())
         return {};
     return EntitiesEnurableHandler::TryFindByInstanceId(Level_Controller::Instance()->GetActors(), other.Owner().Id());
 }

@@ -27,11 +27,13 @@ const LayerMask kLayerMaskBoom{Layers::kEnemy,     Layers::kPassable,  Layers::k
                                Layers::kBreakable, Layers::kLooseProp, Layers::kDestructible};
 const LayerMask kLayerMaskStaticObjectGround{Layers::kWall, Layers::kGround};
 
-Ref<IActor> FindLevelActor(int instanceId)
+Ref<IActor> FindLevelActor(const Object& object)
 {
+    // Most hits are on the ground, walls and props, which are no actors at all.
     const Ref<Level_Controller> level = Level_Controller::Instance();
-    if (!level)
+    if (!level || !object.Get<IActor>())
         return {};
+    const int instanceId = object.Id();
     for (const Ref<IActor>& actor : level->GetActors()) {
         if (actor && actor->GetSceneObjectInstanceID() == instanceId)
             return actor;
@@ -138,7 +140,7 @@ bool Bullet::HitInLevel(const RayHit& hit)
     if (object.Layer() == Layers::kPlayer && !SetPlayerDmg)
         return false;
 
-    if (const Ref<IActor> actor = FindLevelActor(object.Id())) {
+    if (const Ref<IActor> actor = FindLevelActor(object)) {
         if (!actor->IsDeath()) {
             if (const Ref<Body> body = actor->Rigidbody())
                 body->AddForce(Owner().Forward() * _impactForcePower, ForceMode::Impulse);
@@ -209,7 +211,7 @@ void Bullet::TryAddExplotionToGO(Object& object, Vec3 center)
 
     // The player's splash hurts; anyone else's only pushes. The steamer and every other kind of player car count.
     if (BulletFromCar.As<Car_Player>()) {
-        if (const Ref<IActor> actor = FindLevelActor(object.Id())) {
+        if (const Ref<IActor> actor = FindLevelActor(object)) {
             if (actor->IsDeath())
                 return;
             if (const Ref<Body> body = actor->Rigidbody())

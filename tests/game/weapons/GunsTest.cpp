@@ -1,9 +1,12 @@
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/toolkit/GameStates.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/garage/PlayerModel.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/objects/MoveRightleftObj.h"
+#include "game/weapons/tables/Gadgets_GunsConfig.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/weapons/guns/Gun_Controller.h"
 #include "game/weapons/guns/Gun_RotatePlatform.h"
@@ -41,6 +44,18 @@ TEST(Gun_Controller, ShotFansOutToBothSidesInTurn)
     for (const Ref<Bullet>& bullet : ShootingRange::InFlight())
         yaws.push_back(RoundToInt(bullet->Owner().EulerAngles().y) % 360);
     EXPECT_THAT(yaws, testing::ElementsAre(0, 10, 350, 20, 340));
+}
+
+// Shots of a volley that leave on one frame fly as one: the second fan of the peacock was never seen.
+TEST(Gun_Controller, EveryTurretThatFiresVolleysSpacesTheirShotsByAFrameOrMore)
+{
+    TestEngine engine;
+    for (const Gadgets_GunsConfig::Gun& gun : Gadgets_GunsConfig::Instance().Guns) {
+        if (std::ranges::none_of(gun.Upgrades, [](const auto& tier) { return tier.bulletsLine > 1; }))
+            continue;
+        const Object& turret = Instantiate(gun.Path);
+        EXPECT_GE(turret.Get<Gun_Controller>()->TimeInLineToNext, 1.0f / Time::kFramesPerSecond) << gun.Name;
+    }
 }
 
 TEST(Bullet, EndsWhereItIsWhenItsLifeIsOverAndNotBefore)
