@@ -95,11 +95,19 @@ bool SurelyOverlap(const Convex& a, const Convex& b)
     return IsDeepInside(b, Middle(a), kDepth) || IsDeepInside(a, Middle(b), kDepth);
 }
 
-bool FaceSeparates(const Convex& faced, const Convex& other)
+/// The outward normal of a face of `faced` beyond which the other lies wholly, if there is one.
+std::optional<Vec3> SeparatingFace(const Convex& faced, const Convex& other)
 {
-    return std::ranges::any_of(faced.Faces(), [&](const Convex::Face& face) {
+    const auto found = std::ranges::find_if(faced.Faces(), [&](const Convex::Face& face) {
         return other.Lowest(face.normal) > Dot(face.normal, faced.points[face.corners[0]]);
     });
+    return found != faced.Faces().end() ? std::optional(found->normal) : std::nullopt;
+}
+
+/// Whether `b` lies wholly beyond `a` along the direction, with a little room to spare.
+bool Parts(const Convex& a, const Convex& b, Vec3 direction)
+{
+    return direction != kZero && a.Highest(direction) + 2 * kTiny < b.Lowest(direction);
 }
 
 std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float distance)
@@ -243,12 +251,31 @@ std::optional<Gap> GapBetween(const Convex& a, const Convex& b)
 
 bool Overlap(const Convex& a, const Convex& b)
 {
+    Vec3 parting = kZero;
+    return Overlap(a, b, parting);
+}
+
+bool Overlap(const Convex& a, const Convex& b, Vec3& parting)
+{
+    if (Parts(a, b, parting))
+        return false;
+    parting = kZero;
     if (SurelyOverlap(a, b))
         return true;
-    if (FaceSeparates(b, a) || FaceSeparates(a, b))
+    if (const std::optional<Vec3> normal = SeparatingFace(b, a)) {
+        parting = -*normal;
         return false;
+    }
+    if (const std::optional<Vec3> normal = SeparatingFace(a, b)) {
+        parting = *normal;
+        return false;
+    }
     const std::optional<Gap> gap = CorePair(a, b).Distance();
-    return !gap || gap->distance <= a.radius + b.radius;
+    if (gap && gap->distance > a.radius + b.radius) {
+        parting = -gap->normal;
+        return false;
+    }
+    return true;
 }
 
 Vec3 ClosestPoint(const Convex& shape, Vec3 point)

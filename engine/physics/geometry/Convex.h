@@ -56,6 +56,9 @@ struct Gap {
 /// Nothing if they overlap in a way that gives no direction.
 std::optional<Gap> GapBetween(const Convex& a, const Convex& b);
 bool Overlap(const Convex& a, const Convex& b);
+/// The same, first trying the direction from `a` to `b` that parted them in the last test, which mostly still does; it
+/// becomes the one that parts them now, or zero if they overlap.
+bool Overlap(const Convex& a, const Convex& b, Vec3& parting);
 /// The point itself if it lies inside.
 Vec3 ClosestPoint(const Convex& shape, Vec3 point);
 

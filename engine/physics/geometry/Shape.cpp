@@ -74,7 +74,7 @@ bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent) const
 bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, SurfaceHint& hint) const
 {
     if (!_surface)
-        return Overlap(convex, InWorld());
+        return Overlap(convex, InWorld(), hint.parting);
     const auto overlaps = [&](const Facet& near) {
         return ReachesThrough(convex, near) || Overlap(convex, Convex::Triangle(near.corners, near.normal));
     };
