@@ -135,6 +135,14 @@ TEST(Localisation, ReportsCountedTextsWhoseFormsAreNotThoseOfTheLanguage)
     EXPECT_THAT(engine.TakeErrors(), Contains(HasSubstr("zz.yaml:1: this text has no form for 'other'")));
 }
 
+TEST(Localisation, WantsAPluralRuleForEveryLanguage)
+{
+    TestEngine engine;
+    engine.WriteContent("text/languages.yaml", "[en, xx]");
+    EXPECT_THAT([] { Localisation::Instance(); },
+                ThrowsMessage<ContentError>(HasSubstr("no plural rule for the language 'xx'")));
+}
+
 TEST(Fonts, NameThePackageOfAMissingFile)
 {
     TestEngine engine;
