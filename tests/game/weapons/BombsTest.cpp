@@ -1,5 +1,7 @@
 #include "engine/physics/Body.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "game/core/toolkit/VectorHelper.h"
 #include "game/core/toolkit/GameStates.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/Car_Enemy.h"
@@ -224,6 +226,21 @@ TEST(BombCatapult, ACarrierLostBeforeTheThrowDropsTheBombArmed)
     range.Run(1.2f);
     EXPECT_FALSE(thrown);
     EXPECT_EQ(booms, 1);
+}
+
+// The catapults aim by the arc of a body that flies free; one that drags falls short of the marker shown at the target.
+TEST(BombCatapult, TheCatapultsBombsLandWhereTheyWereAimed)
+{
+    for (const char* kind : {"bombs/enemy", "bombs/enemy-flame", "bombs/enemy-acid"}) {
+        TestEngine engine;
+        Object& bomb = Instantiate(Template(kind), Vec3(0, 2, 0));
+        bomb.SetActive(true);
+        const Vec3 target{9, 0.4f, 0};
+        bomb.Get<Body>()->SetVelocity(VectorHelper::CalcBallisticVelocity(bomb.Position(), target, 45));
+        engine.RunFrames(10);
+        ASSERT_TRUE(engine.RunUntil([&] { return bomb.Position().y <= target.y; }, 5)) << kind;
+        EXPECT_NEAR(bomb.Position().x, target.x, 0.5f) << kind;
+    }
 }
 
 } // namespace
