@@ -293,7 +293,7 @@ void WriteScenery(const Model& model, const std::filesystem::path& file)
 
 void WritePacked(std::string_view bytes, const std::filesystem::path& file)
 {
-    const gzFile packed = gzopen(file.c_str(), "wb9");
+    const gzFile packed = gzopen(file.c_str(), "wb6");
     const bool written = packed && gzfwrite(bytes.data(), bytes.size(), 1, packed) == 1;
     if (gzclose(packed) != Z_OK || !written)
         throw std::runtime_error("cannot write " + file.string());

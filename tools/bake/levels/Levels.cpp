@@ -117,7 +117,7 @@ void BakeLevel(Job& job)
 
 Kind LevelKind()
 {
-    return {"levels", ".yaml", Kind::Unit::TopFile, 5, BakeLevel};
+    return {"levels", ".yaml", Kind::Unit::TopFile, 6, BakeLevel};
 }
 
 } // namespace brumvex::bake

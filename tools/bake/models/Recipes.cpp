@@ -395,7 +395,7 @@ Value RecipeBook::Load(const std::string& file)
 
 Kind ModelKind()
 {
-    return {"models", ".yaml", Kind::Unit::File, 2, BakeModels};
+    return {"models", ".yaml", Kind::Unit::File, 3, BakeModels};
 }
 
 } // namespace brumvex::bake
