@@ -6,6 +6,7 @@
 #include <glm/gtc/color_space.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -102,11 +103,18 @@ public:
                     _locked[_placeOf[corner]] = true;
         }
         // The middles of the triangles and their edges are watched as well, since a merge may turn a colour's
-        // slope another way without moving any corner's colour.
+        // slope another way without moving any corner's colour. An edge between two triangles is watched once.
         _watched.resize(_triangles.size());
+        std::unordered_set<std::uint64_t> edges;
+        const auto once = [&](int from, int to) {
+            return edges.insert(std::uint64_t(std::min(from, to)) << 32 | unsigned(std::max(from, to))).second;
+        };
         for (int triangle = 0; triangle < std::ssize(_triangles); ++triangle) {
             const auto& [a, b, c] = _triangles[triangle].corners;
             for (const Vec3 weights : {Vec3(1.f / 3), Vec3(0.5f, 0.5f, 0), Vec3(0, 0.5f, 0.5f), Vec3(0.5f, 0, 0.5f)}) {
+                if ((weights.z == 0 && !once(a, b)) || (weights.x == 0 && !once(b, c)) ||
+                    (weights.y == 0 && !once(a, c)))
+                    continue;
                 const Vec3 position = weights.x * At(a) + weights.y * At(b) + weights.z * At(c);
                 const Vec3 shown = weights.x * _shown[a] + weights.y * _shown[b] + weights.z * _shown[c];
                 _watched[triangle].push_back(static_cast<int>(_samples.size()));
