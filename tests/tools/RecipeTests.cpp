@@ -5,6 +5,8 @@
 #include <tiny_gltf.h>
 #include <zlib.h>
 
+#include <set>
+
 namespace brumvex::bake {
 namespace {
 
@@ -103,6 +105,39 @@ TEST(Recipes, ShadeLiesInCreasesButNotOnWhatIsAlone)
         Built("shapes: [{box: [6, 1, 6]}, {sphere: 1, at: [-2, 1.3, 0]}, {box: 1, at: [2, 1, 0], alone: true}]");
     EXPECT_LT(darkest(model.surfaces[1]), 0.6f);
     EXPECT_GT(darkest(model.surfaces[2]), 0.95f);
+}
+
+TEST(Recipes, PatchesTileARoundModelAndEachStandsUprightOnItsCell)
+{
+    const std::string shapes = "shapes: [{sphere: 10, sides: 32, rings: 16}, {box: 1, at: [0, 10.5, 0]}, "
+                               "{node: Lid, at: [0, 11, 0], shapes: [{box: .5}]}]";
+    const Model whole = Built(shapes);
+    const Model cut = Built("patches: 2\n" + shapes);
+    EXPECT_EQ(cut.TriangleCount(), whole.TriangleCount());
+
+    std::set<std::string> names;
+    for (const Surface& surface : cut.surfaces) {
+        ASSERT_NE(surface.node, kRootNode);
+        const ModelNode& node = cut.nodes[surface.node];
+        names.insert(node.name);
+        if (node.name == "Lid")
+            continue;
+        EXPECT_THAT(node.name, testing::StartsWith("Patch"));
+        // A cell is at most 45 degrees across, so every triangle's middle lies within 45 degrees of its patch's up.
+        const Vec3 up = glm::normalize(Vec3(node.frame[1]));
+        for (const Triangle& triangle : surface.triangles) {
+            const Vec3 middle = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
+            EXPECT_GT(glm::dot(glm::normalize(middle), up), 0.7f) << node.name;
+        }
+    }
+    // Six faces of two by two cells, and the node that was there before.
+    EXPECT_EQ(names.size(), 25u);
+}
+
+TEST(Recipes, AnOpenLatheLeavesItsEndsOpen)
+{
+    EXPECT_EQ(Built("{lathe: [[1, 2], [1, 0]], sides: 16, open: true}").TriangleCount(), 32u);
+    EXPECT_GT(Built("{lathe: [[1, 2], [1, 0]], sides: 16}").TriangleCount(), 32u);
 }
 
 TEST(Recipes, AreWrittenAsRightHandedGltf)
