@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kNothing = -1e9f;
 constexpr float kGoldenAngle = 2.399963f;
+constexpr int kSpanMargin = 2; ///< Texels either side of a triangle's row that are tested, for the tests' leeway
 
 /// Where a triangle is probed, as weights of its corners.
 constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
@@ -51,7 +52,19 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
     const glm::ivec2 first = glm::ceil(glm::min(a, glm::min(b, c)));
     const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _size - 1);
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
+        // Only the texels near the triangle's span of the row are tested, which is all that can pass.
+        float from = -kNothing, to = kNothing;
+        for (const auto& [p, q] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+            if (p.y != q.y && (y - p.y) * (y - q.y) <= 0) {
+                const float x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
+        }
+        const bool spanned = from <= to;
+        const int left = spanned ? std::max(first.x, static_cast<int>(std::floor(from)) - kSpanMargin) : first.x;
+        const int right = spanned ? std::min(last.x, static_cast<int>(std::ceil(to)) + kSpanMargin) : last.x;
+        for (int x = left; x <= right; ++x) {
             const Vec2 offset = Vec2(x, y) - Vec2(a);
             const float towardsB = Cross(offset, c - a) / area, towardsC = Cross(b - a, offset) / area;
             if (towardsB < -1e-4f || towardsC < -1e-4f || towardsB + towardsC > 1.0001f)
