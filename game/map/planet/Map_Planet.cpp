@@ -69,8 +69,8 @@ bool HiddenBy(Vec3 eye, Vec3 centre, float radius, Vec3 point)
     return length >= nearest - std::sqrt(radius * radius - missBy);
 }
 
-/// How far a cloud keeps from the line of sight to a button, beyond its own size, units: a button's radius and its stars.
-constexpr float kCloudClearance = 1.6f;
+/// How far a cloud keeps from the line of sight to a button, beyond its own half width, units: about a button's radius.
+constexpr float kCloudClearance = 1.0f;
 constexpr float kCloudFadeSeconds = 0.4f;
 
 /// Whether a ball of this centre and radius lies on the line of sight from an eye to a point, before it.
@@ -591,10 +591,15 @@ void Map_Planet::FadeCloudsOffButtons(Vec3 eye)
         if (block && block->Owner().IsActive())
             buttons.push_back(block->Position());
     }
+    if (mapCinemaMarker)
+        buttons.push_back(mapCinemaMarker->Position());
+    if (mapRocketButton)
+        buttons.push_back(mapRocketButton->Position());
     const float step = Time::Delta() / kCloudFadeSeconds;
     for (const Ref<MeshRenderer>& cloud : clouds->GetAllInChildren<MeshRenderer>()) {
         const Bounds bounds = cloud->WorldBounds();
-        const float reach = Length(bounds.Size()) / 2 + kCloudClearance;
+        const Vec3 size = bounds.Size();
+        const float reach = std::max({size.x, size.y, size.z}) / 2 + kCloudClearance;
         const bool inTheWay = std::ranges::any_of(
             buttons, [&](Vec3 button) { return Covers(bounds.Center(), reach, eye, button); });
         cloud->color.a = std::clamp(cloud->color.a + (inTheWay ? -step : step), 0.f, 1.f);

@@ -255,6 +255,7 @@ private:
     /// Builds the generated buttons, roads, blocks and UFOs once.
     void Build();
     void ShowUFOs();
+    /// A cloud between the camera and a level, a road block, the cinema or the rocket fades until it has passed.
     void FadeCloudsOffButtons(Vec3 eye);
 
     LevelsConfig::PackAndLevel _currentSelectedPackAndLevel;
