@@ -85,6 +85,14 @@ TEST(Overlap, DeepShallowAndNearMissesAllTellTheTruth)
         SCOPED_TRACE(what);
         EXPECT_EQ(physics::Overlap(a, b), overlap);
         EXPECT_EQ(physics::Overlap(b, a), overlap);
+        // What the last test of the two left, when they were far apart, never changes the answer.
+        for (const Vec3 away : {Vec3(10, 0, 0), Vec3(0, -10, 0), Vec3(-8, 8, 8)}) {
+            Vec3 parting = kZero;
+            EXPECT_FALSE(physics::Overlap(Placed(a, away), b, parting));
+            EXPECT_NE(parting, kZero);
+            EXPECT_EQ(physics::Overlap(a, b, parting), overlap);
+            EXPECT_EQ(physics::Overlap(a, b, parting), overlap);
+        }
     }
 }
 
