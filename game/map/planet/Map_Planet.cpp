@@ -637,6 +637,10 @@ void Map_Planet::Init(std::function<void(int)> onBlockPress)
         if (boxed && boxed->BoxConnector)
             BoxOnMap->Init(boxed->BoxConnector);
     }
+    // The gift box now stands on a button, which hides it with its own drawings.
+    std::erase_if(_standing, [](const auto& standing) {
+        return !standing.first || standing.first->Owner().template GetInParent<Map_Level_Item>();
+    });
     for (const ComingSoon& parked : CarsOnMap_Staing) {
         const Progress::Cars::Car* car = Progress::cars().GetCarInfo(parked.ID);
         if (parked.TransformTo)
