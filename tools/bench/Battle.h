@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/level/EnemyGenerator.h"
+#include "game/level/Level_Controller.h"
+#include "game/progress/CarsSection.h"
+#include "game/progress/EquipmentsSection.h"
+#include "game/progress/GameSection.h"
+#include "game/vehicles/Car_Enemy.h"
+#include "game/vehicles/Car_Player.h"
+#include "game/weapons/guns/Bullet.h"
+#include "game/weapons/guns/Gun_Controller.h"
+#include "tools/drive/Driver.h"
+
+#include <map>
+#include <sstream>
+
+namespace brumvex {
+
+/// The boar with every slot busy, each item at its highest tier, standing in the first level among 16 enemies, with the
+/// waves stopped. Neither side can die, so the fight goes on; beside the car's own guns, its turret sends bullets at
+/// the pack until 200 are in the air.
+class Battle {
+public:
+    static constexpr int kEnemies = 16;
+    static constexpr int kBulletsInTheAir = 200;
+
+    Battle() : _driver(DriverOptions{}, _output)
+    {
+        constexpr float kSearchRadius = 30; ///< For ground to place an enemy on
+        constexpr Vec3 kLift{0, 0.6f, 0};
+        // The first levels' kinds, with a catapult among them, taken in turn.
+        constexpr Pool::Enemy kKinds[] = {Pool::Enemy::enemy_01_01, Pool::Enemy::enemy_01_02,
+                                          Pool::Enemy::enemy_01_03, Pool::Enemy::Car_Enemy_Catapult_01};
+        _driver.Execute("level 1_1");
+        ArmTheBoar();
+        _driver.Execute("level 1_1");
+        _driver.Execute("wait 5");
+        const Ref<Level_Controller> level = Level_Controller::Instance();
+        level->Enemy_Generator->SetEndGame();
+        _player = level->Player;
+        const Vec3 centre = _player->Position();
+        for (int enemy = 0; enemy < kEnemies; ++enemy) {
+            const float radius = 8.0f + float(enemy % 4) * 3;
+            const Quat turn = AngleAxis(360.0f * float(enemy) / float(kEnemies), kUp);
+            // The player starts near the edge of the world, and a ring round it would reach past that edge.
+            const Vec3 spot = centre + turn * Vec3(0, 0, radius);
+            _enemies.push_back(level->Enemy_Generator->CreateEnemyByType(
+                kKinds[enemy % std::size(kKinds)], Navigation::NearestPoint(spot, kSearchRadius).value_or(spot) + kLift,
+                turn));
+        }
+        _turret = _player->Owner().GetInChildren<Gun_Controller>();
+        if (!_turret)
+            throw Error("the boar has no turret");
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame)
+            RunFrame();
+    }
+
+    void RunFrame()
+    {
+        _player->HP_CurrentPoints = _player->HP_StartPoints;
+        _player->SetCanGo(false);
+        for (const Ref<Car_Enemy>& enemy : _enemies) {
+            if (enemy)
+                enemy->HP_CurrentPoints = enemy->HP_StartPoints;
+        }
+        TopUpBullets();
+        _driver.RunFrame();
+    }
+
+    /// Every bullet in flight, the car's own and the rig's; slow, so it is taken now and then.
+    int CountBulletsInTheAir()
+    {
+        _inTheAir = int(std::ranges::count_if(World::FindAll<Bullet>(), &Bullet::IsUsing));
+        _own = int(std::ranges::count_if(_fired, [](const Ref<Bullet>& bullet) { return bullet && bullet->IsUsing(); }));
+        return _inTheAir;
+    }
+
+    /// The enemies still within reach of the car's turret.
+    int EnemiesNear() const
+    {
+        return int(std::ranges::count_if(_enemies, [&](const Ref<Car_Enemy>& enemy) {
+            return enemy && enemy->IsActive() && Distance(enemy->Position(), _player->Position()) < kNear;
+        }));
+    }
+
+    Driver& Drive() { return _driver; }
+
+private:
+    static constexpr int kBoar = 3; ///< The car with the most slots: two drones and two gadgets
+    static constexpr float kNear = 20;
+
+    static void ArmTheBoar()
+    {
+        constexpr EquipmentData kArms[] = {
+            {EquipmentType::Turret, 8, 5}, {EquipmentType::Drone, 3, 5},  {EquipmentType::Drone, 6, 5},
+            {EquipmentType::Gadget, 2, 5}, {EquipmentType::Gadget, 5, 5}, {EquipmentType::Ram, 4, 5},
+            {EquipmentType::Bomb, 1, 5},
+        };
+        Progress::game().CurrentCarId = kBoar;
+        Progress::Cars::Car& car = *Progress::cars().ReturnCar(kBoar);
+        car.Buyed = true;
+        std::map<EquipmentType, int> mounted;
+        for (const EquipmentData& arm : kArms) {
+            const OwnedEquipment& item = Progress::equipments().Add(arm.type, arm.id, arm.tier);
+            Progress::Cars::Car::SlotData* slot = car.GetSlotsBy(arm.type).Seek(mounted[arm.type]++);
+            if (!slot)
+                throw Error(fmt::format("the boar has no slot for the {} {}", EnumName(arm.type), arm.id));
+            slot->isUnlocked = true;
+            slot->Equip(item);
+        }
+    }
+
+    void TopUpBullets()
+    {
+        std::erase_if(_fired, [](const Ref<Bullet>& bullet) { return !bullet || !bullet->IsUsing(); });
+        const int wanted = kBulletsInTheAir - (_inTheAir - _own);
+        const Object& muzzle = _turret->GNRpoint ? *_turret->GNRpoint : _turret->Owner();
+        while (std::ssize(_fired) < wanted) {
+            const Ref<Car_Enemy>& enemy = _enemies[_fired.size() % _enemies.size()];
+            const Quat aim = LookRotation(Flat(enemy->Position() - muzzle.Position())) *
+                             AngleAxis(Random::Range(-20.0f, 20.0f), kUp);
+            const Ref<Bullet> bullet = Bullet::Fire(_turret->BulletType, muzzle.Position(), aim);
+            if (!bullet)
+                throw Error("the turret's bullets have no pool");
+            bullet->Init(Ref<IActor>(enemy), _turret->Damage, false, {});
+            bullet->BulletFromCar = _player;
+            _fired.push_back(bullet);
+        }
+    }
+
+    std::ostringstream _output;
+    Driver _driver;
+    Ref<Car_Player> _player;
+    Ref<Gun_Controller> _turret;
+    std::vector<Ref<Car_Enemy>> _enemies;
+    std::vector<Ref<Bullet>> _fired;
+    int _inTheAir = 0; ///< At the last count
+    int _own = 0;      ///< Of those, the rig's
+};
+
+} // namespace brumvex
