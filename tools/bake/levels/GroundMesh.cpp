@@ -7,6 +7,9 @@
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/Theme.h"
 
+#include <bit>
+#include <unordered_map>
+
 namespace brumvex::bake {
 namespace {
 
@@ -202,14 +205,25 @@ private:
         if (length < kShortestEdge * coarse || length > kLongestEdge * coarse)
             return length > kLongestEdge * coarse;
 
+        // The triangle on the other side asks the same of the edge the other way round.
+        const bool forwards =
+            std::tie(a.position.x, a.position.y, a.position.z) < std::tie(b.position.x, b.position.y, b.position.z);
+        const Vertex& from = forwards ? a : b;
+        const Vertex& to = forwards ? b : a;
+        const EdgeKey key{from.position, to.position, a.normal};
+        if (const auto known = _splits.find(key); known != _splits.end())
+            return known->second;
+
+        bool split = false;
         const int steps = 2 * static_cast<int>(std::ceil(length / (1.5f * kShortestEdge * coarse)));
-        for (int step = 1; step < steps; ++step) {
+        for (int step = 1; step < steps && !split; ++step) {
             const float t = static_cast<float>(step) / steps;
-            const float light = _daylight.OnGround(glm::mix(a.position, b.position, t), a.normal).g;
-            if (std::abs(std::sqrt(light) - glm::mix(std::sqrt(a.color.g), std::sqrt(b.color.g), t)) > kLightError)
-                return true;
+            const float light = _daylight.OnGround(glm::mix(from.position, to.position, t), a.normal).g;
+            split =
+                std::abs(std::sqrt(light) - glm::mix(std::sqrt(from.color.g), std::sqrt(to.color.g), t)) > kLightError;
         }
-        return false;
+        _splits.emplace(key, split);
+        return split;
     }
 
     void Add(const Triangle& triangle, const std::string& material, const Tint& tint)
@@ -248,10 +262,26 @@ private:
         Refine({middle, b, c}, {NeedsSplit(middle, b), split[(edge + 1) % 3], inner}, depth + 1, result);
     }
 
+    struct EdgeKey {
+        Vec3 from, to, normal;
+        bool operator==(const EdgeKey&) const = default;
+    };
+    struct EdgeHash {
+        size_t operator()(const EdgeKey& key) const
+        {
+            size_t hash = 0;
+            for (const Vec3 part : {key.from, key.to, key.normal})
+                for (int i = 0; i < 3; ++i)
+                    hash = hash * 0x100000001b3ull ^ std::bit_cast<std::uint32_t>(part[i]);
+            return hash;
+        }
+    };
+
     const Terrain& _terrain;
     const Region& _arena;
     const Daylight& _daylight;
     std::map<std::string, std::vector<Triangle>> _triangles;
+    mutable std::unordered_map<EdgeKey, bool, EdgeHash> _splits; ///< The edges that have been judged
 };
 
 /// Plain land from the terrain's edge to the horizon, for the cameras that look that far.
