@@ -22,9 +22,11 @@ struct Triangles {
     /// The same shape with one vertex for each position and rounded normals, so that it can swell without tearing.
     Triangles Welded() const;
 
-    /// The same shape with the detail finer than `cell` folded away: the corners in each cube of that size become one,
-    /// and the triangles that shrink to nothing go. It stays closed if it was, which is all that a shadow needs.
-    Triangles Coarsened(float cell) const;
+    /// The same shape with fewer triangles, none of it moved further than about `error` from where it was: it folds
+    /// the edges whose folding moves it least, one end onto the other, while that stays within the error. The corners
+    /// that are left keep their normals and colours, and open borders stay where they are; creases and the edges
+    /// between colours count as part of the shape, so that they stay sharp and in place.
+    Triangles Simplified(float error) const;
 };
 
 } // namespace brumvex

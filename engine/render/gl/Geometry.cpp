@@ -7,13 +7,10 @@ namespace {
 constexpr float kShadowDetail = 0.15f;
 
 /// Smaller things keep their whole shape in their shadows, in widths of that detail.
-constexpr float kCoarsenFrom = 4;
+constexpr float kSimplifyFrom = 4;
 
-/// Below this share of the triangles left over, coarsening is worth an extra copy.
-constexpr float kWorthCoarsening = 0.75f;
-
-/// Below this share, a thin thing has folded flat, and would lose its shadow.
-constexpr float kLeastLeft = 0.25f;
+/// Below this share of the triangles left over, simplifying is worth an extra copy.
+constexpr float kWorthSimplifying = 0.75f;
 
 /// The largest side of the box round the corners in use.
 float Size(const Triangles& triangles)
@@ -53,13 +50,13 @@ Geometry::Geometry(const Triangles& triangles, bool withHull) : _surface(triangl
         return;
     const Triangles welded = triangles.Welded();
     _hull.emplace(welded);
-    if (Size(welded) < kCoarsenFrom * kShadowDetail)
+    if (Size(welded) < kSimplifyFrom * kShadowDetail)
         return;
     // Software rasterisers pay for each triangle, however small, and a shadow pass draws every caster once more.
-    const Triangles coarse = welded.Coarsened(kShadowDetail);
-    const auto left = static_cast<float>(coarse.indices.size()) / static_cast<float>(welded.indices.size());
-    if (left > kLeastLeft && left < kWorthCoarsening && Size(coarse) > Size(welded) - 2 * kShadowDetail)
-        _shadow.emplace(coarse);
+    const Triangles simpler = welded.Simplified(kShadowDetail);
+    const auto left = static_cast<float>(simpler.indices.size()) / static_cast<float>(welded.indices.size());
+    if (!simpler.indices.empty() && left < kWorthSimplifying && Size(simpler) > Size(welded) - 2 * kShadowDetail)
+        _shadow.emplace(simpler);
 }
 
 const Geometry::Buffers& Geometry::Of(Part part) const
