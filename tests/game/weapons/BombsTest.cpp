@@ -84,16 +84,22 @@ TEST(Bomb, GoesOffOnceWhenItsFuseEndsAndReturnsToItsPool)
 
 TEST(ScatterBombs, ABlastOnContactPutsTheFuseOut)
 {
-    TestEngine engine;
-    Object& object = engine.Spawn("Cluster_Bomb: {LifeTime: 1, CountSrapsBombs: 2}");
-    Cluster_Bomb& bomb = *object.Get<Cluster_Bomb>();
-    int booms = 0;
-    bomb.onBoom.Add(nullptr, [&] { ++booms; });
-    bomb.StartDelayToBoom();
-    bomb.Boom(true);
-    engine.Run(2);
-    EXPECT_EQ(booms, 1);
-    EXPECT_FALSE(object.IsActive());
+    // The flame bomb stays out while its scraps burn, well past the end of its fuse.
+    for (const char* kind :
+         {"Cluster_Bomb: {LifeTime: 1, CountSrapsBombs: 2}", "Flame_Bomb: {LifeTime: 0.5, LifeTimeFlamingScrap: 2}"}) {
+        TestEngine engine;
+        Object& object = engine.Spawn(kind);
+        Bomb& bomb = *object.Get<Bomb>();
+        int booms = 0;
+        bomb.onBoom.Add(nullptr, [&] { ++booms; });
+        bomb.StartDelayToBoom();
+        bomb.Boom(true);
+        engine.Run(1);
+        EXPECT_EQ(booms, 1) << kind;
+        engine.Run(3);
+        EXPECT_EQ(booms, 1) << kind;
+        EXPECT_FALSE(object.IsActive()) << kind;
+    }
 }
 
 TEST(ScatterBombs, FragBombFiresAnEvenRingThreeAFrame)

@@ -280,9 +280,16 @@ TEST(Bullet, TheSplashOfAnyPlayersCarHurtsTheEnemies)
 }
 
 // A shot along a rat's side, with and without a wall on the way: the wall takes it, and the rat only without one.
-TEST(Bullet, StrikesTheNearestThingOnItsPathFirst)
+// A wall shields the rat behind it, and a bullet whose life ends on the step that would reach the rat bursts short of it.
+TEST(Bullet, StrikesTheNearestThingOnItsPathFirstAndNothingOnceItsLifeIsOver)
 {
-    for (const bool walled : {true, false}) {
+    struct Case {
+        bool walled;
+        float lifeTime;
+        bool hurts;
+    };
+    for (const auto [walled, lifeTime, hurts] :
+         {Case{true, 1, false}, Case{false, 1, true}, Case{false, 0.03f, false}}) {
         LevelOnPlayground scene(Stage(false));
         Game::Instance().currentGameScene = Game::Scenes::Level;
         scene.Open();
@@ -299,14 +306,15 @@ TEST(Bullet, StrikesTheNearestThingOnItsPathFirst)
         }
 
         // From beside the rat, past the wall and through the rat within one step.
-        Object& shot = scene.engine.Spawn("active: false\nBullet: {SpeedAcseleration: 16, LifeTime: 1, Dmg: 20}");
+        Object& shot = scene.engine.Spawn("active: false\nBullet: {SpeedAcseleration: 16, Dmg: 20}");
+        shot.Get<Bullet>()->LifeTime = lifeTime;
         shot.SetPose(rat.Position() + Vec3(-8, 0, 0), Euler(0, 90, 0));
         int ends = 0;
         shot.Get<Bullet>()->onDeactive.Add(nullptr, [&](Bullet&) { ++ends; });
         shot.SetActive(true);
         scene.engine.RunFrames(3);
-        EXPECT_EQ(ends, 1) << walled;
-        EXPECT_EQ(rat.HP_CurrentPoints < health, !walled) << walled;
+        EXPECT_EQ(ends, 1) << walled << lifeTime;
+        EXPECT_EQ(rat.HP_CurrentPoints < health, hurts) << walled << lifeTime;
     }
 }
 
