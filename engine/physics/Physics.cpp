@@ -51,29 +51,49 @@ bool IsWanted(const Proxy& proxy, LayerMask layers, Triggers triggers)
     return layers.Has(proxy.layer) && (triggers == Triggers::Include || !proxy.isTrigger);
 }
 
-} // namespace
-
-std::optional<RayHit> Raycast(Ray ray, float distance, LayerMask layers, Triggers triggers)
-{
-    const std::vector<RayHit> hits = RaycastAll(ray, distance, layers, triggers);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
-}
-
-std::vector<RayHit> RaycastAll(Ray ray, float distance, LayerMask layers, Triggers triggers)
+/// Calls `take` with each wanted collider that the ray hits, in the broadphase's order; `ray` leaves with its direction
+/// of length 1.
+template <class Take>
+void ForEachHit(Ray& ray, float& distance, LayerMask layers, Triggers triggers, Take take)
 {
     ray.direction = Normalized(ray.direction);
     distance = std::min(distance, kFar);
     if (ray.direction == kZero || !(distance > 0))
-        return {};
-
-    std::vector<RayHit> hits;
+        return;
     for (const Proxy* proxy : CurrentSpace().Along(ray, distance)) {
         if (!IsWanted(*proxy, layers, triggers))
             continue;
         if (const auto hit = proxy->shape->Raycast(ray, distance))
-            hits.push_back({proxy->collider, ray.At(hit->distance), hit->normal, hit->distance});
+            take(*proxy, *hit);
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+}
+
+} // namespace
+
+std::optional<RayHit> Raycast(Ray ray, float distance, LayerMask layers, Triggers triggers)
+{
+    // As the front of `RaycastAll`: of equally near hits, the first one found.
+    const Proxy* nearest = nullptr;
+    physics::SurfaceHit best{};
+    ForEachHit(ray, distance, layers, triggers, [&](const Proxy& proxy, const physics::SurfaceHit& hit) {
+        if (!nearest || hit.distance < best.distance) {
+            nearest = &proxy;
+            best = hit;
+        }
+    });
+    if (!nearest)
+        return std::nullopt;
+    return RayHit{nearest->collider, ray.At(best.distance), best.normal, best.distance};
+}
+
+std::vector<RayHit> RaycastAll(Ray ray, float distance, LayerMask layers, Triggers triggers)
+{
+    std::vector<RayHit> hits;
+    ForEachHit(ray, distance, layers, triggers, [&](const Proxy& proxy, const physics::SurfaceHit& hit) {
+        hits.push_back({proxy.collider, ray.At(hit.distance), hit.normal, hit.distance});
+    });
+    if (hits.size() > 1)
+        std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;
 }
 

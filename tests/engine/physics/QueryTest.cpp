@@ -44,6 +44,18 @@ TEST(Query, ResultsAreFilteredAndComeNearestFirst)
     EXPECT_EQ(Physics::OverlapSphere(down.origin, 7, {0, 13}, 9, Triggers::Skip), std::vector{ground});
 }
 
+TEST(Query, OfEquallyNearHitsTheNearestIsTheFirstOfAll)
+{
+    Yard yard;
+    for (int twin = 0; twin < 3; ++twin)
+        yard.Spawn("{position: [0, 1, 0], BoxCollider: {}}");
+    const Ray down{{0, 6, 0}, -kUp};
+    const std::vector<RayHit> all = Physics::RaycastAll(down);
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all[0].distance, all[2].distance);
+    EXPECT_EQ(Physics::Raycast(down)->collider, all.front().collider);
+}
+
 TEST(CollisionMesh, LoadsFromItsFileUnlessDamaged)
 {
     Yard yard;
