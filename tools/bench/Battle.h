@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Random.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/level/EnemyGenerator.h"
@@ -13,6 +12,7 @@
 #include "game/vehicles/Car_Player.h"
 #include "game/weapons/guns/Bullet.h"
 #include "game/weapons/guns/Gun_Controller.h"
+#include "tools/bench/Ring.h"
 #include "tools/drive/Driver.h"
 
 #include <map>
@@ -30,9 +30,7 @@ public:
 
     Battle() : _driver(DriverOptions{}, _output)
     {
-        constexpr float kSearchRadius = 30; ///< For ground to place an enemy on
-        constexpr Vec3 kLift{0, 0.6f, 0};
-        // The first levels' kinds, with a catapult among them, taken in turn.
+        // The first levels' kinds, with a catapult among them.
         constexpr Pool::Enemy kKinds[] = {Pool::Enemy::enemy_01_01, Pool::Enemy::enemy_01_02,
                                           Pool::Enemy::enemy_01_03, Pool::Enemy::Car_Enemy_Catapult_01};
         _driver.Execute("level 1_1");
@@ -42,16 +40,7 @@ public:
         const Ref<Level_Controller> level = Level_Controller::Instance();
         level->Enemy_Generator->SetEndGame();
         _player = level->Player;
-        const Vec3 centre = _player->Position();
-        for (int enemy = 0; enemy < kEnemies; ++enemy) {
-            const float radius = 8.0f + float(enemy % 4) * 3;
-            const Quat turn = AngleAxis(360.0f * float(enemy) / float(kEnemies), kUp);
-            // The player starts near the edge of the world, and a ring round it would reach past that edge.
-            const Vec3 spot = centre + turn * Vec3(0, 0, radius);
-            _enemies.push_back(level->Enemy_Generator->CreateEnemyByType(
-                kKinds[enemy % std::size(kKinds)], Navigation::NearestPoint(spot, kSearchRadius).value_or(spot) + kLift,
-                turn));
-        }
+        _enemies = Ring{8, 3}.Place(*level->Enemy_Generator, _player->Position(), kKinds, kEnemies);
         _turret = _player->Owner().GetInChildren<Gun_Controller>();
         if (!_turret)
             throw Error("the boar has no turret");

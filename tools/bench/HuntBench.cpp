@@ -141,8 +141,8 @@ void KeepUp(int hunters)
     for (auto missing = hunters - living; missing > 0; --missing) {
         const Quat turn = AngleAxis(Random::Range(0.0f, 360.0f), kUp);
         const Vec3 spot = level->Player->Position() + turn * Vec3(0, 0, Random::Range(20.0f, 30.0f));
-        if (const std::optional<Vec3> ground = Navigation::NearestPoint(spot, Hunt::kRadius))
-            level->Enemy_Generator->CreateEnemyByType(Random::Pick(kKinds), *ground + Hunt::kLift, turn);
+        if (const std::optional<Vec3> ground = Navigation::NearestPoint(spot, Ring::kSearchRadius))
+            level->Enemy_Generator->CreateEnemyByType(Random::Pick(kKinds), *ground + Ring::kLift, turn);
     }
 }
 
