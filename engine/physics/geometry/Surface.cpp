@@ -13,6 +13,11 @@
 namespace brumvex::physics {
 namespace {
 
+constexpr int kMostCells = 1 << 17;
+constexpr float kSmallestCell = 0.5f;
+constexpr float kMarginPerSize = 1e-3f;
+constexpr float kMargin = 0.01f;
+
 Bounds ExtentOf(const Facet& facet)
 {
     const auto& [a, b, c] = facet.corners;
@@ -114,6 +119,14 @@ Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
     }
     _tree->shape.emplace(&_tree->triangles, true);
     LinkNeighbours(_facets, indices);
+
+    _occupied = Occupancy(_extent, kMostCells, kSmallestCell);
+    for (const Facet& facet : _facets) {
+        // A ray may strike a little beyond a facet's edges; the margin takes in far more than that.
+        const Bounds extent = ExtentOf(facet);
+        const Vec3 size = extent.Size();
+        _occupied.Mark(Grown(extent, kMarginPerSize * std::max({size.x, size.y, size.z}) + kMargin));
+    }
 }
 
 Surface::~Surface() = default;
@@ -210,6 +223,8 @@ std::optional<SurfaceHit> Surface::Raycast(const Ray& ray, float distance) const
     const float length = std::min(distance, Distance(ray.origin, _extent.Center()) + Length(_extent.Size()));
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.At(length));
+    if (!_occupied.MayMeet(Swept(Bounds{ray.origin, ray.origin}, ray.direction * length)))
+        return {};
     NearestFacet nearest(from, to);
     _tree->shape->performRaycast(&nearest, from, to);
     if (!nearest.normal)

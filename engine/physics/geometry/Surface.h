@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/geometry/Convex.h"
+#include "engine/physics/geometry/Occupancy.h"
 
 #include <memory>
 #include <vector>
@@ -58,6 +59,7 @@ private:
     std::vector<Facet> _facets;
     Bounds _extent;
     std::unique_ptr<Tree> _tree; ///< Null without facets
+    Occupancy _occupied;         ///< By the facets, which spares most short rays the tree
     mutable std::vector<Facet> _found;
     std::uint64_t _serial;
     mutable std::vector<std::uint32_t> _foundNumbers;

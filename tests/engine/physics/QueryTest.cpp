@@ -56,6 +56,33 @@ TEST(Query, OfEquallyNearHitsTheNearestIsTheFirstOfAll)
     EXPECT_EQ(Physics::Raycast(down)->collider, all.front().collider);
 }
 
+TEST(Query, ShortRaysMeetAWideSlopeWhereverTheyReachIt)
+{
+    Yard yard;
+    yard.WriteContent("slope.collision", "");
+    const std::filesystem::path file = *Content::FindFile("slope.collision");
+    CollisionMesh mesh;
+    mesh.AddQuad({-20, -5, -20}, {-20, -5, 20}, {20, 5, 20}, {20, 5, -20});
+    mesh.AddQuad({-20, -5, 20}, {-20, 5, 20}, {20, 5, 20}, {20, -5, 20});
+    mesh.Write(file);
+    yard.Spawn("{position: [0, 30, 0], MeshCollider: {mesh: slope.collision}}");
+
+    const auto height = [](float x) { return 30 + x / 4; };
+    for (float x = -19.9f; x < 20; x += 0.7f) {
+        for (float z = -19.9f; z < 20; z += 0.7f) {
+            SCOPED_TRACE(fmt::format("at {} {}", x, z));
+            const Vec3 above{x, height(x), z};
+            const auto hit = Physics::Raycast({above + kUp * 0.2f, -kUp}, 0.3f);
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->distance, 0.2f, 1e-3f);
+            ASSERT_FALSE(Physics::Raycast({above + kUp * 0.4f, -kUp}, 0.3f));
+        }
+        const Vec3 before{x, height(x) + 0.1f, 19.8f};
+        EXPECT_NEAR(Physics::Raycast({before, kForward}, 0.3f).value().distance, 0.2f, 1e-3f);
+        EXPECT_FALSE(Physics::Raycast({before, kForward}, 0.1f));
+    }
+}
+
 TEST(CollisionMesh, LoadsFromItsFileUnlessDamaged)
 {
     Yard yard;
