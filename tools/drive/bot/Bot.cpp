@@ -41,6 +41,15 @@ bool HasFoeWithin(const Level_Controller& level, Vec3 point, float reach)
     });
 }
 
+/// Whether the car's nose is on that object, so that its jaws close on it, rather than its flank or its tail.
+bool NoseOn(const Car_Player& car, const Ref<Object>& prey)
+{
+    constexpr float kJawReach = 2.6f; ///< From the car's middle
+    const Ray ahead{car.Position(), Normalized(Flat(car.Forward()))};
+    return std::ranges::any_of(Physics::RaycastAll(ahead, kJawReach, {Layers::kEnemy}, Triggers::Skip),
+                               [&](const RayHit& hit) { return hit.collider && &hit.collider->Owner() == prey.Get(); });
+}
+
 /// Whether the ground ends anywhere along a stretch.
 bool FallsOff(Vec3 from, Vec3 stretch)
 {
@@ -75,8 +84,8 @@ void Bot::Act()
 
     const float toGoal = _goal.object ? Distance(car.Position(), _goal.object->Position()) : kChargeReach;
     const bool isLinedUp = toGoal < kChargeReach && Angle(Flat(car.Forward()), toWaypoint) < kChargeAim;
-    controls.turbo =
-        _goal.isPrey && isLinedUp && _backingFrames == 0 && !FallsOff(car.Position(), car.Forward() * 14.0f);
+    controls.turbo = (IsDashing() || (_goal.isPrey && isLinedUp && _backingFrames == 0)) &&
+                     !FallsOff(car.Position(), car.Forward() * 14.0f);
     // The key must come up between two bombs.
     controls.bomb = !_last.bomb && car.Bomb_Count > 0 &&
                     HasFoeWithin(*level, car.Position() - car.Forward() * 3.0f, kBombReach - 2);
@@ -114,7 +123,7 @@ Bot::Controls Bot::Steer(const Car_Player& car, float turn, float distance)
 {
     if (_backingFrames > 0) {
         --_backingFrames;
-        return {true, true};
+        return IsDashing() ? Controls{_escapes % 4 == 0, _escapes % 4 == 2} : Controls{true, true};
     }
 
     Controls controls{turn<-kOnCourse, turn> kOnCourse};
@@ -132,13 +141,16 @@ Bot::Controls Bot::Steer(const Car_Player& car, float turn, float distance)
 
 void Bot::WatchProgress(const Car_Player& car)
 {
+    // Pressed against a big foe's flank it goes nowhere and bites nothing, so that counts as stuck.
     const bool isBiting = _goal.object && _goal.object->Get<IActor>() &&
-                          Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f;
+                          Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f &&
+                          NoseOn(car, _goal.object);
     if (isBiting || _backingFrames > 0 || Distance(car.Position(), _lastPlace) > 1.5f) {
         _lastPlace = car.Position();
         _lastMoved = _frame;
     } else if (_frame - _lastMoved > kStuckAfter) {
         _backingFrames = kBackUpFor;
+        ++_escapes;
     }
 }
 

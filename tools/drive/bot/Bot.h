@@ -40,6 +40,8 @@ private:
     Vec3 _lastPlace = kZero;
     int _lastMoved = 0;
     int _backingFrames = 0; ///< Left of a manoeuvre that frees the car
+    int _escapes = 0;       ///< Every other one backs up; the rest turn hard under turbo, to slip out along what pins it
+    bool IsDashing() const { return _backingFrames > 0 && _escapes % 2 == 0; }
 };
 
 } // namespace brumvex

@@ -12,6 +12,7 @@
 #include "game/level/objects/DestructObject.h"
 #include "game/level/pickups/Collectibles.h"
 #include "game/level/pickups/Finds.h"
+#include "game/level/pickups/Pads.h"
 #include "game/vehicles/Car_Civil.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/vehicles/Car_Player.h"
@@ -54,6 +55,19 @@ Goals Pickups(CollectibleType type)
 {
     return Every<CollectibleObject>(
         false, [type](const CollectibleObject& pickup) { return pickup.TypeObj == type && pickup.IsCollectable(); });
+}
+
+/// Health lying about, and health on the pads that bring it back.
+Goals FirstAid()
+{
+    Goals goals = Pickups(CollectibleType::HP);
+    std::ranges::move(Every<CollectibleObjectVer2>(false,
+                                                   [](const CollectibleObjectVer2& pickup) {
+                                                       return pickup.Type == CollectibleType::HP &&
+                                                              pickup.Owner().IsActive();
+                                                   }),
+                      std::back_inserter(goals));
+    return goals;
 }
 
 Goals Living(Level_Controller& level, std::initializer_list<ActorType> types)
@@ -132,7 +146,7 @@ Goal ChooseGoal(Level_Controller& level, const Ref<Object>& current, const Ref<O
 
     Goals goals;
     if (player.HP_CurrentPoints < kHurtBelow * player.HP_StartPoints) {
-        goals = Pickups(CollectibleType::HP);
+        goals = FirstAid();
         std::erase_if(goals,
                       [&](const Goal& goal) { return beeline(goal) > kFirstAidReach || goal.object == shunned; });
     }
