@@ -70,13 +70,14 @@ INSTANTIATE_TEST_SUITE_P(LevelPlay, EveryBuiltLevel, testing::ValuesIn(BuiltLeve
 
 TEST(LevelPlay, ACarLeftAloneDoesNotWin)
 {
-    // The first stage, and the stages whose main mission the enemies could count up by themselves, eating civils.
+    // The first stage, the stages whose main mission the enemies could count up by themselves, eating civils, and a
+    // boss that once beat itself with its own shots and poison.
     struct Case {
         const char* level;
         int stage;
     };
     constexpr int kSeeds = 6;
-    for (const auto [level, stage] : {Case{"1_1", 0}, Case{"1_2", 0}, Case{"1_8", 1}}) {
+    for (const auto [level, stage] : {Case{"1_1", 0}, Case{"1_2", 0}, Case{"1_8", 1}, Case{"1_10", 0}}) {
         for (int seed = 1; seed <= kSeeds; ++seed) {
             LevelDrive run(seed);
             EXPECT_NE(run.Play(level, stage, "wait 120").result, "win") << level << " stage " << stage << " seed " << seed;

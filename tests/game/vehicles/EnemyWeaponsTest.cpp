@@ -85,5 +85,19 @@ TEST(CarBossScorpion, AimsAheadOfAFarTargetInItsConeAndStraightOnOutsideIt)
     }
 }
 
+TEST(CarBossScorpion, StingsACarAtItsJawsAndNeverItself)
+{
+    // The sting strikes down from above its head: a shot at a car it is biting must not meet its own shell, nor
+    // its poison hurt it.
+    for (const Vec3 player : {Vec3(0, 0, 4.2f), Vec3(1.6f, 0, 4.2f), Vec3(0, 0, 9)}) {
+        StandOff<CarBossScorpion> scene(Pool::Enemy::Car_Enemy_Boss_02);
+        scene.PutPlayer(player);
+        const float playerHealth = scene.scene.Player().HP_CurrentPoints;
+        scene.scene.engine.RunFrames(6 * Time::kFramesPerSecond);
+        EXPECT_EQ(scene.car->HP_CurrentPoints, scene.car->HP_StartPoints) << player.x << "," << player.z;
+        EXPECT_LT(scene.scene.Player().HP_CurrentPoints, playerHealth) << player.x << "," << player.z;
+    }
+}
+
 } // namespace
 } // namespace brumvex
