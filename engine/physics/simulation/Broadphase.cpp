@@ -116,9 +116,50 @@ std::span<Proxy* const> Broadphase::Near(const Bounds& bounds)
 
 std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
 {
-    _search->found.clear();
-    btDbvt::rayTest(_tree->m_root, ToBullet(ray.origin), ToBullet(ray.At(distance)), *_search);
-    return _search->found;
+    // The tree's own ray test, in its order, but a branch whose box is clear of the segment's is passed by before the
+    // dearer test along the ray; the margin is far more than that test's rounding.
+    constexpr float kMargin = 1e-3f;
+    constexpr float kMarginPerUnit = 1e-5f;
+    std::vector<Proxy*>& found = _search->found;
+    found.clear();
+    if (!_tree->m_root)
+        return found;
+    const Vec3 start = ray.origin;
+    const Vec3 end = ray.At(distance);
+    const btVector3 from = ToBullet(start);
+    const btVector3 to = ToBullet(end);
+    const btVector3 direction = (to - from).normalized();
+    btVector3 inverse;
+    for (int axis = 0; axis < 3; ++axis)
+        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+    unsigned int signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+    const btScalar reach = direction.dot(to - from);
+    const Vec3 reachOut = glm::max(glm::abs(start), glm::abs(end));
+    const float room = kMargin + kMarginPerUnit * std::max({reachOut.x, reachOut.y, reachOut.z});
+    const btDbvtVolume segment = ToVolume(Grown({glm::min(start, end), glm::max(start, end)}, room));
+
+    btNodeStack& stack = _search->stack;
+    stack.resize(0);
+    stack.push_back(_tree->m_root);
+    btVector3 bounds[2];
+    while (stack.size() > 0) {
+        const btDbvtNode* node = stack[stack.size() - 1];
+        stack.pop_back();
+        if (!Intersect(node->volume, segment))
+            continue;
+        bounds[0] = node->volume.Mins();
+        bounds[1] = node->volume.Maxs();
+        btScalar entry = 1;
+        if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, reach))
+            continue;
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else {
+            found.push_back(static_cast<Proxy*>(node->data));
+        }
+    }
+    return found;
 }
 
 void Broadphase::AddPair(Proxy& one, Proxy& other)
