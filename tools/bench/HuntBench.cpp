@@ -16,14 +16,33 @@
 namespace brumvex {
 namespace {
 
-void EnemiesHunting(benchmark::State& state)
+void Hunting(benchmark::State& state, Hunt::Arena arena)
 {
-    Hunt hunt(int(state.range(0)));
+    Hunt hunt(int(state.range(0)), 1, Hunt::Player::Stands, arena);
     for (auto _ : state)
         hunt.RunFrame();
     state.counters["timesRealTime"] = {state.iterations() * Time::RealDelta(), benchmark::Counter::kIsRate};
 }
+
+/// In the playground.
+void EnemiesHunting(benchmark::State& state)
+{
+    Hunting(state, Hunt::Arena::Playground);
+}
 BENCHMARK(EnemiesHunting)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+/// In the first level, among its props, for comparison.
+void EnemiesHuntingInTheFirstLevel(benchmark::State& state)
+{
+    Hunting(state, Hunt::Arena::FirstLevel);
+}
+BENCHMARK(EnemiesHuntingInTheFirstLevel)
     ->Arg(16)
     ->Arg(64)
     ->Iterations(1200)
@@ -146,7 +165,7 @@ void KeepUp(int hunters)
     }
 }
 
-/// Ten minutes of sixteen enemies fighting the player's car, which a bot drives and which cannot die; those that it
+/// Ten minutes of sixteen enemies fighting the player's car in the playground, which a bot drives and which cannot die; those that it
 /// kills are replaced. The argument is the seed. Each fault is told on standard error, and counted.
 void EnemiesHuntingForTenMinutes(benchmark::State& state)
 {
