@@ -62,13 +62,15 @@ public:
     }
 
     float Scale() const { return _scale; }
-    bool IsSlowest() const { return _scale <= kSlowestTimeScale; }
-    bool IsNormal() const { return _scale >= 1; }
+    // Steps of a float add up with an error: half a step of slack keeps a ramp from taking one step too many and
+    // ending below the slowest scale or above the normal one.
+    bool IsSlowest() const { return _scale <= kSlowestTimeScale + _step / 2; }
+    bool IsNormal() const { return _scale >= 1 - _step / 2; }
 
     /// One frame's change. `enemySlowAtSlowest` is the enemies' share of speed at the slowest scale.
     void Change(float direction, float enemySlowAtSlowest, float enemySlowAtNormal)
     {
-        _scale += direction * _step;
+        _scale = std::clamp(_scale + direction * _step, kSlowestTimeScale, 1.0f);
         Apply(_scale);
         if (const Ref<Camera> camera = LevelCamera()) {
             camera->fieldOfView = ConverterValue::ConvertValFromRange2Range(_fov * _scale, _fov * kSlowestTimeScale,

@@ -188,6 +188,24 @@ TEST(Cargo, AHandOverWaitsForTheFlightIntoTheBasket)
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
+TEST(Cargo, TheSlowMotionGoesDownToATenthAndNoFurther)
+{
+    CrateOnItsWay fixture;
+    float slowest = 1;
+    int slowedFrames = 0;
+    ASSERT_TRUE(fixture.game.RunUntil(
+        [&] {
+            slowest = std::min(slowest, Time::Scale());
+            slowedFrames += Time::Scale() < 1 ? 1 : 0;
+            return fixture.delivered;
+        },
+        10));
+    EXPECT_NEAR(slowest, 0.1f, 1e-4f);
+    EXPECT_NEAR(Time::Step(), Time::kDefaultStep, 1e-6f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_GT(slowedFrames, 80);
+}
+
 TEST(Cargo, TheSlowMotionHoldsStillInThePause)
 {
     CrateOnItsWay fixture;
