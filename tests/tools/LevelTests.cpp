@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestEngine.h"
@@ -92,6 +93,27 @@ props: [{prop: block, at: [0, -10]}])");
     EXPECT_TRUE(std::ranges::any_of(path.corners, [](Vec3 corner) { return corner.x > 5 && corner.z > 7; }))
         << "by the bridge";
     EXPECT_FALSE(Navigation::NearestPoint({0, 0, -10}, 1.5f)) << "inside the prop";
+}
+
+TEST_F(Levels, PathsLeadRoundTheWaveGates)
+{
+    // The gate faces west from (20, 0) and stands behind that spot; the post is only an object.
+    ASSERT_THAT(BakeLayout(R"(
+objects:
+  - {name: Spawn, at: [20, 0, -90], SpawnEnemyPoint: {PointIndex: 1}}
+  - {name: Post, at: [-20, 0]})"),
+                ElementsAre());
+    engine.emplace();
+    engine->Spawn("NavMesh: {}").Get<NavMesh>()->SetMesh(
+        NavMeshData::Read(shop.folders.baked / "levels" / "it" / "level.navmesh"));
+
+    EXPECT_FALSE(Navigation::NearestPoint({21.5f, 0, 0}, 1)) << "inside the gate";
+    EXPECT_TRUE(Navigation::NearestPoint({17, 0, 0}, 0.5f)) << "before its mouth";
+    EXPECT_TRUE(Navigation::NearestPoint({-20, 0, 0}, 0.5f)) << "at an object that is no gate";
+    const NavPath path = Navigation::FindPath({14, 0, 0}, {28, 0, 0});
+    EXPECT_TRUE(path.complete);
+    EXPECT_TRUE(std::ranges::any_of(path.corners, [](Vec3 corner) { return std::abs(corner.z) > 2.6f; }))
+        << "round the gate";
 }
 
 TEST_F(Levels, ObjectsStandOnTheGroundInTheirGroups)

@@ -10,12 +10,23 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace brumvex::bake {
 namespace {
 
 constexpr float kSceneryReach = 44; ///< How far the follow camera can see past the arena's edge
 constexpr float kChunkSize = 12;
 constexpr float kCliffLip = 0.08f; ///< A cliff's collider ends this far below its edge, so that nothing catches on it
+
+/// A wave gate (an object with a `SpawnEnemyPoint`) stands on this much ground behind its spot, and its frame stops
+/// cars, so that paths have to lead round it.
+struct GateFootprint {
+    Vec2 centre{0, -1.5f};
+    Vec2 halfSize{2.6f, 2.4f};
+    float height = 3.4f;
+};
+constexpr GateFootprint kGate;
 
 void Append(std::vector<Triangle>& triangles, const std::vector<Triangle>& more)
 {
@@ -67,8 +78,38 @@ Model Chunked(const Model& scenery)
     return chunked;
 }
 
+/// Adds an upright box over the footprint of each wave gate of `objects` (which stand outside the stages' groups),
+/// for the navigation mesh alone: the gates bring their own colliders.
+void AddGates(CollisionMesh& mesh, const Value& objects, Site& site)
+{
+    for (const Value& entry : objects.Items()) {
+        if (!entry["SpawnEnemyPoint"])
+            continue;
+        for (const Spot& spot : site.Spots(entry, {})) {
+            const Vec2 at = MapPoint(spot.position);
+            const float ground = spot.position.y;
+            std::array<Vec3, 4> base;
+            std::array<Vec3, 4> top;
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 corner = kGate.centre + kGate.halfSize * Vec2(i == 1 || i == 2 ? 1 : -1, i < 2 ? 1 : -1);
+                const Vec2 point = at + Yawed(corner, spot.yaw);
+                base[i] = OnMap(point, ground - 1);
+                top[i] = OnMap(point, ground + kGate.height);
+            }
+            for (int i = 0; i < 4; ++i) {
+                const int next = (i + 1) % 4;
+                mesh.AddQuad(base[i], base[next], top[next], top[i]);
+                mesh.AddQuad(top[i], top[next], base[next], base[i]);
+            }
+            mesh.AddQuad(top[0], top[1], top[2], top[3]);
+            mesh.AddQuad(top[3], top[2], top[1], top[0]);
+        }
+    }
+}
+
 /// Returns whether there are any obstacles.
-bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, CollisionMesh obstacles)
+bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, CollisionMesh obstacles,
+                    const CollisionMesh& gates)
 {
     CollisionMesh ground;
     for (const Slab& slab : terrain.Cells() | std::views::join) {
@@ -82,7 +123,11 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
     ground.Write(job.Output(files.ground));
     if (!obstacles.indices.empty())
         obstacles.Write(job.Output(files.obstacles));
-    NavMeshData::Build(ground, obstacles).Write(job.Output(files.navigation));
+    CollisionMesh blocked = obstacles;
+    for (std::size_t i = 0; i + 2 < gates.indices.size(); i += 3)
+        blocked.AddTriangle(gates.vertices[gates.indices[i]], gates.vertices[gates.indices[i + 1]],
+                            gates.vertices[gates.indices[i + 2]]);
+    NavMeshData::Build(ground, blocked).Write(job.Output(files.navigation));
     return !obstacles.indices.empty();
 }
 
@@ -104,7 +149,9 @@ void BakeLevel(Job& job)
     const Props props(layout, theme, book, site);
 
     const LevelFiles files(job.Name());
-    const bool hasObstacles = WriteCollision(job, files, plan.Drivable(), props.Obstacles());
+    CollisionMesh gates;
+    AddGates(gates, layout["objects"], site);
+    const bool hasObstacles = WriteCollision(job, files, plan.Drivable(), props.Obstacles(), gates);
     job.Write("scenes/" + job.Name() + ".yaml", SceneText(layout, theme, site, files, hasObstacles));
 
     const Daylight daylight(theme, CastersOf(terrain, props));
@@ -117,7 +164,7 @@ void BakeLevel(Job& job)
 
 Kind LevelKind()
 {
-    return {"levels", ".yaml", Kind::Unit::TopFile, 6, BakeLevel};
+    return {"levels", ".yaml", Kind::Unit::TopFile, 7, BakeLevel};
 }
 
 } // namespace brumvex::bake
