@@ -19,11 +19,11 @@ constexpr float kSceneryReach = 44; ///< How far the follow camera can see past 
 constexpr float kChunkSize = 12;
 constexpr float kCliffLip = 0.08f; ///< A cliff's collider ends this far below its edge, so that nothing catches on it
 
-/// A wave gate (an object with a `SpawnEnemyPoint`) stands on this much ground behind its spot, and its frame stops
-/// cars, so that paths have to lead round it.
+/// A wave gate (an object with a `SpawnEnemyPoint`) stands on this much ground behind its spot, from its back to the
+/// front of its posts, and its frame stops cars, so that paths have to lead round it.
 struct GateFootprint {
     Vec2 centre{0, -1.5f};
-    Vec2 halfSize{2.6f, 2.4f};
+    Vec2 halfSize{2.6f, 2.25f};
     float height = 3.4f;
 };
 constexpr GateFootprint kGate;
@@ -164,7 +164,7 @@ void BakeLevel(Job& job)
 
 Kind LevelKind()
 {
-    return {"levels", ".yaml", Kind::Unit::TopFile, 7, BakeLevel};
+    return {"levels", ".yaml", Kind::Unit::TopFile, 8, BakeLevel};
 }
 
 } // namespace brumvex::bake
