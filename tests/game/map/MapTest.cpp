@@ -9,6 +9,7 @@
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Localisation.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvas.h"
 #include "game/core/Game.h"
 #include "game/core/ScreenRouting.h"
 #include "game/core/config/GameConstants.h"
@@ -365,6 +366,92 @@ TEST_F(OnTheMap, APitchStepNeverPassesTheLimitNorTheRoleOverThePole)
         EXPECT_GE(pitch, 265) << start << " + " << step;
         EXPECT_LE(pitch, 350.01f) << start << " + " << step;
     }
+}
+
+TEST_F(OnTheMap, ABossLevelsNumberStaysReadableUnderItsMarkFromEveryViewOfTheMapLockedOrOpen)
+{
+    // The mark hovers above the plane in which the number lies, so the views that see a level from its mark's side
+    // put the mark in front of the number: there the number must be drawn over it.
+    std::vector<Ref<Map_Level_Item>> bosses;
+    for (const Ref<Map_Level_Item>& level : Planet().Levels) {
+        if ((level->Pack == 1 || level->Pack == 2) && level->LevelInfo()->IsBossLevel())
+            bosses.push_back(level);
+    }
+    ASSERT_GE(bosses.size(), 3u);
+
+    struct ScreenBox {
+        Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+        void Add(Vec3 point)
+        {
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+            min = {std::min(min.x, pixel.x), std::min(min.y, pixel.y)};
+            max = {std::max(max.x, pixel.x), std::max(max.y, pixel.y)};
+        }
+        bool Meets(const ScreenBox& other) const
+        {
+            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+        }
+    };
+    int coveredB5 = 0;
+    const auto checkEveryView = [&](const char* state) {
+        for (const Ref<Map_Level_Item>& view : Planet().Levels) {
+            LookAt(view->Pack, view->Level);
+            const Vec3 eye = Camera::Main()->Position();
+            for (const Ref<Map_Level_Item>& boss : bosses) {
+                const Vec3 up = Normalized(boss->Position() - Planet().Position());
+                if (Dot(up, Normalized(eye - Planet().Position())) <
+                    Planet().radius / Length(eye - Planet().Position()))
+                    continue;
+                const Object& mark = *boss->BossIcoAnimator->Owner().FindChild("Boss");
+                ASSERT_TRUE(mark.IsActive()) << state << " " << boss->Owner().Name();
+                const auto pieces = mark.GetAllInChildren<MeshRenderer>();
+                ASSERT_FALSE(pieces.empty());
+                // Anywhere on its bob.
+                ScreenBox markBox;
+                for (const Ref<MeshRenderer>& piece : pieces) {
+                    const Bounds box = piece->mesh.LocalBounds();
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                         corner & 4 ? box.max.z : box.min.z};
+                        const Vec3 world(piece->Owner().WorldMatrix() * Vec4(point, 1));
+                        markBox.Add(world);
+                        markBox.Add(world + up * 0.2f);
+                    }
+                }
+
+                // The letters themselves, not the room laid out for them.
+                const Object& number = boss->LevelText->Owner();
+                const float unit = number.Get<WorldCanvas>()->unit;
+                const Vec3 across =
+                    number.Right() * boss->LevelText->PreferredWidth() * 0.5f * unit * number.WorldScale().x;
+                const Vec3 along =
+                    number.Up() * boss->LevelText->PreferredHeight() * 0.5f * unit * number.WorldScale().y;
+                const Vec3 at = number.Position();
+                ScreenBox numberBox;
+                for (const Vec3 corner :
+                     {at - across - along, at - across + along, at + across - along, at + across + along})
+                    numberBox.Add(corner);
+                const bool covers = markBox.Meets(numberBox) && Length(mark.Position() - eye) < Length(at - eye);
+                if (!covers)
+                    continue;
+                coveredB5 += boss->Pack == 2 && boss->Level == 5;
+                EXPECT_TRUE(number.Get<WorldCanvas>()->onTop)
+                    << state << ": " << boss->Owner().Name() << " seen over " << view->Owner().Name();
+            }
+        }
+    };
+
+    checkEveryView("locked");
+    Progress::Levels& levels = Progress::levels();
+    for (const Ref<Map_Level_Item>& boss : bosses)
+        levels.GetLevel(boss->Pack, boss->Level)->InUnLockedByCheat = true;
+    Planet().ReinitAllItmLevels();
+    game.RunFrames(2);
+    for (const Ref<Map_Level_Item>& boss : bosses)
+        ASSERT_FALSE(boss->IsLocked) << boss->Owner().Name();
+    checkEveryView("open");
+    // The player's own views do bring the mark before the number, as the first turn over the second pack showed.
+    EXPECT_GT(coveredB5, 0);
 }
 
 TEST_F(OnTheMap, TheBossThatBarsALevelIsNamedInsideItsBlock)
