@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvas.h"
 #include "game/core/Game.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/CustomExtensions.h"
@@ -552,15 +553,24 @@ void Map_Planet::OnLateFrame()
         const Ref<Map_Level_Item>& level = Levels[i];
         if (!level)
             continue;
-        const bool seen = Dot(Normalized(level->Owner().Position() - centre), toCamera / distance) > horizon;
+        const Vec3 up = Normalized(level->Owner().Position() - centre);
+        const bool seen = Dot(up, toCamera / distance) > horizon;
         const auto drawn = static_cast<signed char>(seen);
-        if (_levelsDrawn[i] == drawn)
-            continue;
-        _levelsDrawn[i] = drawn;
-        // The car goes from button to button, and is never hidden with one.
-        for (const Ref<Drawable>& drawable : level->Owner().GetAllInChildren<Drawable>(Inactive::Include)) {
-            if (!drawable->Owner().GetInParent<Map_CarOnMap>())
-                drawable->SetEnabled(seen);
+        if (_levelsDrawn[i] != drawn) {
+            _levelsDrawn[i] = drawn;
+            // The car goes from button to button, and is never hidden with one.
+            for (const Ref<Drawable>& drawable : level->Owner().GetAllInChildren<Drawable>(Inactive::Include)) {
+                if (!drawable->Owner().GetInParent<Map_CarOnMap>())
+                    drawable->SetEnabled(seen);
+            }
+        }
+        // The number is drawn over what stands before it, so from under the plane it lies in it would show through
+        // its button and the planet's rim.
+        const Ref<WorldCanvas> number = level->LevelText ? level->LevelText->Get<WorldCanvas>() : Ref<WorldCanvas>{};
+        if (number) {
+            const bool faces = seen && Dot(up, camera->Position() - number->Position()) > 0;
+            if (number->IsEnabled() != faces)
+                number->SetEnabled(faces);
         }
     }
 

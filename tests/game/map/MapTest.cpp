@@ -397,6 +397,28 @@ TEST_F(OnTheMap, ABossLevelsNumberStaysReadableUnderItsMarkFromEveryViewOfTheMap
         for (const Ref<Map_Level_Item>& view : Planet().Levels) {
             LookAt(view->Pack, view->Level);
             const Vec3 eye = Camera::Main()->Position();
+            // Drawn over what stands before it, no number shows through the planet, nor back to front from under the
+            // plane it lies in.
+            const auto turn = [](const Object& number) {
+                const Vec3 at = Camera::Main()->WorldToScreenPoint(number.Position());
+                const Vec3 right = Camera::Main()->WorldToScreenPoint(number.Position() + number.Right()) - at;
+                const Vec3 up = Camera::Main()->WorldToScreenPoint(number.Position() + number.Up()) - at;
+                return right.x * up.y - right.y * up.x;
+            };
+            const Object& inTheMiddle = view->LevelText->Owner();
+            ASSERT_TRUE(inTheMiddle.Get<WorldCanvas>()->IsEnabled()) << view->Owner().Name();
+            for (const Ref<Map_Level_Item>& level : Planet().Levels) {
+                const Object& number = level->LevelText->Owner();
+                if (!number.Get<WorldCanvas>()->IsEnabled())
+                    continue;
+                const Vec3 sight = Normalized(number.Position() - eye);
+                const float nearest = Dot(Planet().Position() - eye, sight);
+                EXPECT_FALSE(Length(eye + sight * nearest - Planet().Position()) < Planet().radius &&
+                             nearest < Length(number.Position() - eye))
+                    << level->Owner().Name() << " through the planet, seen over " << view->Owner().Name();
+                EXPECT_GT(turn(number) * turn(inTheMiddle), 0)
+                    << level->Owner().Name() << " back to front, seen over " << view->Owner().Name();
+            }
             for (const Ref<Map_Level_Item>& boss : bosses) {
                 const Vec3 up = Normalized(boss->Position() - Planet().Position());
                 if (Dot(up, Normalized(eye - Planet().Position())) <
