@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
 #include "game/level/actors/SpawnEnemyPoint.h"
 #include "game/vehicles/Car_Civil.h"
@@ -147,6 +148,37 @@ TEST(SpawnEnemyPoint, AClosedGateHoldsTheCarThatOpensItAndLetsEveryLaterOneOutAt
     EXPECT_FALSE(fourth->IsActive());
     engine.Run(0.2f);
     EXPECT_TRUE(fourth->IsActive());
+}
+
+// The gate of a level swings its doors open while it releases a wave, and shuts them once the wave is out.
+TEST(SpawnEnemyPoint, OpensTheDoorsOfItsGateAndShutsThemAgain)
+{
+    TestEngine engine;
+    Object& spawn = engine.Spawn(R"(SpawnEnemyPoint: {SpawnPoint: Exit, StartSpawn_Animator: Gate}
+children:
+  Gate: {extends: gate}
+  Exit: {position: [0, 0.6, 3]})");
+    SpawnEnemyPoint& point = *spawn.Get<SpawnEnemyPoint>();
+    const Ref<Object> gate = spawn.FindChild("Gate");
+    ASSERT_TRUE(gate && gate->Get<Animator>());
+    const auto turn = [&](const char* door) { return gate->FindDescendant(door)->LocalEulerAngles().y; };
+    const float shutRight = turn("DoorRight");
+    const float shutLeft = turn("DoorLeft");
+
+    Object& car = Object::Create("car");
+    car.SetActive(false);
+    point.StartSpawn(car);
+    engine.Run(1.6f);
+    EXPECT_TRUE(car.IsActive());
+    EXPECT_TRUE(gate->Get<Animator>()->GetBool("is_ON"));
+    EXPECT_GT(std::abs(turn("DoorRight") - shutRight), 60) << "the doors stand open as the car goes out";
+    EXPECT_GT(std::abs(turn("DoorLeft") - shutLeft), 60);
+
+    point.EndSpawn();
+    engine.Run(1.5f);
+    EXPECT_FALSE(gate->Get<Animator>()->GetBool("is_ON"));
+    EXPECT_NEAR(turn("DoorRight"), shutRight, 1);
+    EXPECT_NEAR(turn("DoorLeft"), shutLeft, 1);
 }
 
 TEST(EnemyGenerator, ABossWithoutSpawnPointsWaitsAtTheGenerator)
