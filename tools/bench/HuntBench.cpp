@@ -24,31 +24,25 @@ void Hunting(benchmark::State& state, Hunt::Arena arena)
     state.counters["timesRealTime"] = {state.iterations() * Time::RealDelta(), benchmark::Counter::kIsRate};
 }
 
+/// Packs of 16 and of 64 hunters, each over the same 1200 frames, timed by the wall clock.
+void PacksOfSixteenAndSixtyFour(benchmark::internal::Benchmark* runs)
+{
+    runs->Arg(16)->Arg(64)->Iterations(1200)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
 /// In the playground.
 void EnemiesHunting(benchmark::State& state)
 {
     Hunting(state, Hunt::Arena::Playground);
 }
-BENCHMARK(EnemiesHunting)
-    ->Arg(16)
-    ->Arg(64)
-    ->Iterations(1200)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(EnemiesHunting)->Apply(PacksOfSixteenAndSixtyFour);
 
 /// In the first level, among its props, for comparison.
 void EnemiesHuntingInTheFirstLevel(benchmark::State& state)
 {
     Hunting(state, Hunt::Arena::FirstLevel);
 }
-BENCHMARK(EnemiesHuntingInTheFirstLevel)
-    ->Arg(16)
-    ->Arg(64)
-    ->Iterations(1200)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(EnemiesHuntingInTheFirstLevel)->Apply(PacksOfSixteenAndSixtyFour);
 
 constexpr int kGroundLayer = 13;
 constexpr float kStuckSeconds = 10;
