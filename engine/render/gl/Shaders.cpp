@@ -223,12 +223,16 @@ out vec4 pixel;
 void main()
 {
 #ifdef SMOOTH
-    // Finds the direction of an edge from four neighbours, and blurs along it.
-    vec2 reach = texel * 0.5;
-    float a = texture(picture, uv + vec2(-reach.x, reach.y)).g;
-    float b = texture(picture, uv + reach).g;
-    float c = texture(picture, uv - reach).g;
-    float d = texture(picture, uv + vec2(reach.x, -reach.y)).g;
+    // Finds the direction of an edge from the four texels round the pixel, and blurs along it. Reading those four
+    // as they are costs the rasteriser much less than blending four neighbours of its own for each.
+    ivec2 corner = ivec2(floor(uv / texel - 0.5));
+    ivec2 most = textureSize(picture, 0) - 1;
+    ivec2 low = clamp(corner, ivec2(0), most);
+    ivec2 high = clamp(corner + 1, ivec2(0), most);
+    float a = texelFetch(picture, ivec2(low.x, high.y), 0).g;
+    float b = texelFetch(picture, high, 0).g;
+    float c = texelFetch(picture, low, 0).g;
+    float d = texelFetch(picture, ivec2(high.x, low.y), 0).g;
     vec2 along = vec2(a + b - c - d, a + c - b - d);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06) * 0.4, -1.2, 1.2) * texel;
     pixel = (texture(picture, uv + along) + texture(picture, uv - along)) * 0.5;
