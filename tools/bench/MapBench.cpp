@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace brumvex {
 namespace {
 
@@ -31,15 +33,26 @@ struct SpinningMap {
     }
 };
 
+/// Processor time of every thread of the process, in milliseconds: the main thread's and the rasteriser's.
+double ProcessMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void MapSpinDraw(benchmark::State& state)
 {
     SpinningMap map;
     Offscreen::Draw();
+    const double start = ProcessMilliseconds();
     for (auto _ : state) {
         map.rotator->RotateByDir({0.6f, 0});
         map.engine.RunFrame();
         Offscreen::Draw();
     }
+    // On a loaded machine the frame's time says more about the load than about the frame; the work does not.
+    state.counters["allThreadsMs"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
     state.counters["draws"] = DrawStatistics::Instance().drawCalls;
     state.counters["triangles"] = DrawStatistics::Instance().triangles;
 }
