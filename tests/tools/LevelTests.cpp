@@ -7,9 +7,13 @@
 #include "tests/tools/Workshop.h"
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/GroundMesh.h"
+#include "tools/bake/levels/LevelCache.h"
 #include "tools/bake/levels/Theme.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
 
 namespace brumvex::bake {
 namespace {
@@ -196,6 +200,57 @@ ground:
     EXPECT_NEAR(area, 32 * 32, 0.05);
     EXPECT_GT(inShadow, 0);
     EXPECT_LT(inShadow, inSun * 0.7f);
+}
+
+TEST_F(Levels, ARebakeAfterAChangeWritesWhatABakeFromNothingWould)
+{
+    shop.folders.cache = shop.folders.baked.parent_path() / "kept";
+    const std::string scenery = "models/levels/it.glb.gz";
+    const auto bakeFromNothing = [&] {
+        const TemporaryFolder elsewhere;
+        EXPECT_THAT(Bake({shop.folders.source, elsewhere.Path()}, AllKinds()).faults, ElementsAre());
+        std::ifstream file(elsewhere.Path() / scenery, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string layout = R"(
+ground: [{plateau: slabs, rect: [15, 8, 12, 10], height: 1.5}]
+props:
+  - {prop: crate, at: [[-20, -12], [0, 10], [19, 9]]}
+  - {prop: block, at: [-8, 4]})";
+    const std::string moved = std::regex_replace(layout, std::regex("0, 10"), "2, 14");
+
+    // A crate's shape, then its colour alone, then where one stands, then the crate as it was.
+    for (const auto& [crate, isMoved] : std::vector<std::pair<std::string, bool>>{
+             {"{box: [1.5, 1.2, 1.5], on: [0, 0, 0]}", false},
+             {"{box: [1.5, 2.8, 1], on: [0, 0, 0]}", false},
+             {"{box: [1.5, 2.8, 1], on: [0, 0, 0], color: 903020}", false},
+             {"{box: [1.5, 2.8, 1], on: [0, 0, 0], color: 903020}", true},
+             {"{box: [1.5, 1.2, 1.5], on: [0, 0, 0]}", true},
+         }) {
+        shop.Write("models/crate.yaml", crate);
+        ASSERT_THAT(BakeLayout(isMoved ? moved : layout), ElementsAre());
+        EXPECT_TRUE(shop.BakedBytes(scenery) == bakeFromNothing()) << crate << (isMoved ? " moved" : "");
+    }
+    EXPECT_TRUE(std::filesystem::exists(shop.folders.cache / "levels/it.scenery"));
+
+    // What a change does not reach is taken as it was kept: here, the ground, of which a crate's colour changes nothing.
+    std::optional<LevelCache> kept = LoadLevelCache(shop.folders.cache / "levels/it.scenery");
+    ASSERT_TRUE(kept);
+    for (GroundSquare& square : kept->ground)
+        for (Surface& surface : square.merged)
+            for (Triangle& triangle : surface.triangles)
+                for (Vertex& corner : triangle)
+                    corner.color = Rgb(0);
+    SaveLevelCache(*kept, shop.folders.cache / "levels/it.scenery");
+    shop.Write("models/crate.yaml", "{box: [1.5, 1.2, 1.5], on: [0, 0, 0], color: 209030}");
+    ASSERT_THAT(BakeLayout(moved), ElementsAre());
+    EXPECT_FALSE(shop.BakedBytes(scenery) == bakeFromNothing());
+
+    // A damaged file is left aside.
+    std::ofstream(shop.folders.cache / "levels/it.scenery", std::ios::binary | std::ios::app) << "more";
+    shop.Write("models/crate.yaml", "{box: [1.5, 1.2, 1.5], on: [0, 0, 0], color: 302090}");
+    ASSERT_THAT(BakeLayout(moved), ElementsAre());
+    EXPECT_TRUE(shop.BakedBytes(scenery) == bakeFromNothing());
 }
 
 TEST_F(Levels, FaultsNameTheirLine)

@@ -234,6 +234,15 @@ void Job::Write(const std::string& name, std::string_view bytes)
     WriteBytes(Output(name), bytes);
 }
 
+fs::path Job::Keep(const std::string& name)
+{
+    if (_folders.cache.empty())
+        return {};
+    const fs::path path = _folders.cache / fs::path(name).lexically_normal();
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
 void Job::Note(const std::string& input)
 {
     const std::scoped_lock lock(_mutex);
@@ -285,8 +294,14 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
     return result;
 }
 
-int BakeAndReport(const Folders& folders)
+int BakeAndReport(Folders folders)
 {
+    if (folders.cache.empty()) {
+        fs::path baked = folders.baked.lexically_normal();
+        if (!baked.has_filename())
+            baked = baked.parent_path();
+        folders.cache = baked.parent_path() / (baked.filename() += ".cache");
+    }
     try {
         if (!fs::is_directory(folders.source))
             throw std::runtime_error(fmt::format("there is no folder {}", folders.source.string()));

@@ -17,6 +17,7 @@ struct Folders {
     std::filesystem::path source;  ///< Everything in here is baked
     std::filesystem::path baked;   ///< Belongs to the bake, which removes what no source makes any more
     std::filesystem::path library; ///< Optional: sources that may be reused, but are not baked themselves
+    std::filesystem::path cache;   ///< Optional: where jobs keep what lets them redo only part of their work later
 };
 
 /// One run of a baker. Whatever it learns through this object is remembered, and the job runs again only when
@@ -49,6 +50,10 @@ public:
 
     /// Writes a baked file.
     void Write(const std::string& name, std::string_view bytes);
+
+    /// The path of a file where the job may keep what would let a later run redo only part of its work, or nothing
+    /// if there is no place for such files. Its folder exists. Nothing else reads it, and it may be gone next time.
+    std::filesystem::path Keep(const std::string& name);
 
     /// What the job has read and written.
     struct Record {
@@ -98,7 +103,8 @@ struct Result {
 /// Brings the baked folder up to date. A faulty source stops no other. `progress`, if any, gets a progress line.
 Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress = nullptr);
 
-/// Bakes all kinds, prints the progress and the faults, and returns the program's exit code.
-int BakeAndReport(const Folders& folders);
+/// Bakes all kinds, prints the progress and the faults, and returns the program's exit code. Without a cache folder,
+/// it keeps one beside the baked folder.
+int BakeAndReport(Folders folders);
 
 } // namespace brumvex::bake

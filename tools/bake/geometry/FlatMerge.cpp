@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -398,23 +399,39 @@ private:
 
 } // namespace
 
-void MergeFlatGround(Model& model, const FlatMergeBounds& bounds)
+glm::ivec2 MergeSquareOf(const Triangle& triangle, const FlatMergeBounds& bounds)
 {
-    // Squares of the map are merged side by side; the corners that they share stay.
+    const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
+    return glm::floor(Vec2(centre.x, centre.z) / bounds.squareSize);
+}
+
+std::vector<glm::ivec3> MergePlaces(const Model& square, const FlatMergeBounds& bounds)
+{
+    std::vector<glm::ivec3> places;
+    for (const Surface& surface : square.surfaces)
+        for (const Triangle& triangle : surface.triangles)
+            for (const Vertex& corner : triangle)
+                places.push_back(StepsOf(corner.position, bounds));
+    const auto order = [](glm::ivec3 steps) { return std::tuple(steps.x, steps.y, steps.z); };
+    std::ranges::sort(places, {}, order);
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+void MergeSquares(std::span<Model* const> squares, const std::vector<glm::ivec3>& pinned,
+                  const FlatMergeBounds& bounds)
+{
+    const Places places(pinned.begin(), pinned.end());
+    ParallelFor(squares.size(), [&](size_t index) { Merger(*squares[index], bounds, places).Run(); });
+}
+
+std::map<std::pair<int, int>, Model> MergeSquaresOf(Model model, const FlatMergeBounds& bounds)
+{
     std::map<std::pair<int, int>, Model> squares;
-    std::unordered_map<glm::ivec3, std::pair<int, int>, StepsHash> squareOf;
-    Places pinned;
     for (Surface& surface : model.surfaces) {
         std::map<std::pair<int, int>, Surface> shares;
         for (const Triangle& triangle : surface.triangles) {
-            const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
-            const glm::ivec2 square = glm::floor(Vec2(centre.x, centre.z) / bounds.squareSize);
-            for (const Vertex& corner : triangle) {
-                const glm::ivec3 steps = StepsOf(corner.position, bounds);
-                if (const auto [first, added] = squareOf.try_emplace(steps, square.x, square.y);
-                    first->second != std::pair(square.x, square.y))
-                    pinned.insert(steps);
-            }
+            const glm::ivec2 square = MergeSquareOf(triangle, bounds);
             auto [share, added] =
                 shares.try_emplace({square.x, square.y}, Surface{{}, surface.material, surface.node, surface.shaded});
             share->second.triangles.push_back(triangle);
@@ -422,10 +439,25 @@ void MergeFlatGround(Model& model, const FlatMergeBounds& bounds)
         for (auto& [square, share] : shares)
             squares[square].surfaces.push_back(std::move(share));
     }
+    return squares;
+}
+
+void MergeFlatGround(Model& model, const FlatMergeBounds& bounds)
+{
+    // Squares of the map are merged side by side; the corners that they share stay.
+    std::map<std::pair<int, int>, Model> squares = MergeSquaresOf(std::move(model), bounds);
+    std::unordered_map<glm::ivec3, int, StepsHash> shares;
     std::vector<Model*> order;
-    for (Model& square : squares | std::views::values)
+    for (Model& square : squares | std::views::values) {
         order.push_back(&square);
-    ParallelFor(order.size(), [&](size_t index) { Merger(*order[index], bounds, pinned).Run(); });
+        for (const glm::ivec3 place : MergePlaces(square, bounds))
+            ++shares[place];
+    }
+    std::vector<glm::ivec3> pinned;
+    for (const auto& [place, count] : shares)
+        if (count > 1)
+            pinned.push_back(place);
+    MergeSquares(order, pinned, bounds);
 
     model.surfaces.clear();
     for (Model* square : order)

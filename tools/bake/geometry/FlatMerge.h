@@ -2,6 +2,9 @@
 
 #include "tools/bake/geometry/Model.h"
 
+#include <map>
+#include <span>
+
 namespace brumvex::bake {
 
 /// How closely merged ground must keep its look.
@@ -17,5 +20,21 @@ struct FlatMergeBounds {
 /// colour's edge, a fold, a hole or the corner of another surface stay where they are, so that no crack opens. Joins
 /// the surfaces of the same material and node in each square. The same model gives the same result.
 void MergeFlatGround(Model& model, const FlatMergeBounds& bounds);
+
+// The same in parts, for ground that was merged before and has changed in a few squares only.
+
+/// The square that a triangle is merged in.
+glm::ivec2 MergeSquareOf(const Triangle& triangle, const FlatMergeBounds& bounds);
+
+/// The triangles of each square, with the surfaces that have any there in the model's order.
+std::map<std::pair<int, int>, Model> MergeSquaresOf(Model model, const FlatMergeBounds& bounds);
+
+/// The places of the corners of the triangles in one square, as merging tells them apart: sorted, once each.
+std::vector<glm::ivec3> MergePlaces(const Model& square, const FlatMergeBounds& bounds);
+
+/// Merges the triangles of each square, all of which lie in it, keeping the corners at `pinned`: those that are
+/// shared with other squares.
+void MergeSquares(std::span<Model* const> squares, const std::vector<glm::ivec3>& pinned,
+                  const FlatMergeBounds& bounds);
 
 } // namespace brumvex::bake

@@ -12,6 +12,14 @@ constexpr float kNothing = -1e9f;
 constexpr float kGoldenAngle = 2.399963f;
 constexpr int kSpanMargin = 2; ///< Texels either side of a triangle's row that are tested, for the tests' leeway
 
+/// Texels around a point, or a box of them, that its light may be read from with a blur: half the blur either side,
+/// the offset along the normal, and a texel's leeway.
+float ReadReach(int blur)
+{
+    return blur / 2.f + 2;
+}
+constexpr int kBlockShift = 4;  ///< A map drawn only in part keeps note of which blocks of 16 by 16 texels it holds
+
 /// Where a triangle is probed, as weights of its corners.
 constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
                                        {0.1f, 0.8f, 0.1f},
@@ -26,8 +34,47 @@ constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
 ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel)
     : _towardsLight(towardsLight), _texel(texel)
 {
-    const glm::mat3 axes = FrameAlong(towardsLight, {0, 0, 1});
-    _projection = glm::transpose(glm::mat3(axes[2] / texel, axes[0] / texel, axes[1]));
+    Frame(casters);
+    for (const auto& [a, b, c] : casters)
+        Draw(Project(a.position), Project(b.position), Project(c.position));
+}
+
+ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel,
+                     std::span<const Extent<Vec3>> needed, int blur)
+    : _towardsLight(towardsLight), _texel(texel)
+{
+    Frame(casters);
+    if (_heights.empty())
+        return;
+
+    // The blocks of texels that are needed, each drawn with every caster that reaches into it.
+    _blockColumns = (_size.x >> kBlockShift) + 1;
+    _blocks.assign(static_cast<size_t>(_blockColumns) * ((_size.y >> kBlockShift) + 1), false);
+    for (const Extent<Vec3>& box : needed) {
+        const auto [from, to] = BlocksOf(Texels(box).Grown(ReadReach(blur)));
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x)
+                _blocks[static_cast<size_t>(y) * _blockColumns + x] = true;
+    }
+    for (const auto& [a, b, c] : casters) {
+        const Vec3 pa = Project(a.position), pb = Project(b.position), pc = Project(c.position);
+        Extent<Vec2> texels;
+        for (const Vec3 corner : {pa, pb, pc})
+            texels.Add(Vec2(corner));
+        const auto [from, to] = BlocksOf(texels);
+        bool wanted = false;
+        for (int y = from.y; y <= to.y && !wanted; ++y)
+            for (int x = from.x; x <= to.x && !wanted; ++x)
+                wanted = _blocks[static_cast<size_t>(y) * _blockColumns + x];
+        if (wanted)
+            Draw(pa, pb, pc);
+    }
+}
+
+void ShadowMap::Frame(std::span<const Triangle> casters)
+{
+    const glm::mat3 axes = FrameAlong(_towardsLight, {0, 0, 1});
+    _projection = glm::transpose(glm::mat3(axes[2] / _texel, axes[0] / _texel, axes[1]));
     if (casters.empty())
         return;
 
@@ -38,8 +85,28 @@ ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float
     _origin = glm::floor(bounds.min);
     _size = glm::ivec2(bounds.max - _origin) + 1;
     _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
-    for (const auto& [a, b, c] : casters)
-        Draw(Project(a.position), Project(b.position), Project(c.position));
+}
+
+Extent<Vec2> ShadowMap::Texels(const Extent<Vec3>& box) const
+{
+    Extent<Vec2> texels;
+    for (int corner = 0; corner < 8; ++corner)
+        texels.Add(Vec2(Project(glm::mix(box.min, box.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2)))));
+    return texels;
+}
+
+std::pair<glm::ivec2, glm::ivec2> ShadowMap::BlocksOf(const Extent<Vec2>& texels) const
+{
+    const glm::ivec2 last = _size - 1;
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(texels.min)) - 1, glm::ivec2(0), last);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(texels.max)) + 1, glm::ivec2(0), last);
+    return {from >> kBlockShift, to >> kBlockShift};
+}
+
+bool ShadowMap::Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box, int blur) const
+{
+    // A caster is drawn within its corners, and a texel beyond for rounding.
+    return Texels(caster).Grown(1).Meets(Texels(box).Grown(ReadReach(blur)));
 }
 
 void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
@@ -64,7 +131,12 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
         const bool spanned = from <= to;
         const int left = spanned ? std::max(first.x, static_cast<int>(std::floor(from)) - kSpanMargin) : first.x;
         const int right = spanned ? std::min(last.x, static_cast<int>(std::ceil(to)) + kSpanMargin) : last.x;
+        const size_t blockRow = static_cast<size_t>(y >> kBlockShift) * _blockColumns;
         for (int x = left; x <= right; ++x) {
+            if (!_blocks.empty() && !_blocks[blockRow + (x >> kBlockShift)]) {
+                x |= (1 << kBlockShift) - 1;
+                continue;
+            }
             const Vec2 offset = Vec2(x, y) - Vec2(a);
             const float towardsB = Cross(offset, c - a) / area, towardsC = Cross(b - a, offset) / area;
             if (towardsB < -1e-4f || towardsC < -1e-4f || towardsB + towardsC > 1.0001f)
@@ -99,13 +171,15 @@ float ShadowMap::Reach(Vec3 position, Vec3 normal, int blur) const
     return 1 - hidden / (blur * blur);
 }
 
-SkyLight::SkyLight(std::span<const Triangle> casters, int directions, float lowestDegrees, float texel)
+SkyLight::SkyLight(std::span<const Triangle> casters, int directions, float lowestDegrees, float texel,
+                   std::optional<std::span<const Extent<Vec3>>> needed)
     : _maps(directions, ShadowMap({}, {0, 1, 0}, texel))
 {
     ParallelFor(_maps.size(), [&](size_t i) {
         const float y = glm::mix(1.f, std::sin(glm::radians(lowestDegrees)), (i + 0.5f) / directions);
         const float radius = std::sqrt(1 - y * y);
-        _maps[i] = {casters, {radius * std::cos(i * kGoldenAngle), y, radius * std::sin(i * kGoldenAngle)}, texel};
+        const Vec3 towards{radius * std::cos(i * kGoldenAngle), y, radius * std::sin(i * kGoldenAngle)};
+        _maps[i] = needed ? ShadowMap(casters, towards, texel, *needed, 1) : ShadowMap(casters, towards, texel);
     });
 }
 

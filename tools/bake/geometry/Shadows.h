@@ -2,7 +2,9 @@
 
 #include "tools/bake/geometry/Model.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace brumvex::bake {
@@ -13,6 +15,18 @@ public:
     /// `texel` is the width of one of the map's cells, in units.
     ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel);
 
+    /// Draws only what points within `needed` can see of the casters, for a `blur` of at most the one given: the
+    /// light elsewhere is not to be asked for. Within those boxes it is exactly what the whole map gives.
+    ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel, std::span<const Extent<Vec3>> needed,
+              int blur);
+
+    /// Whether what `caster` shadows might change the light, with a `blur` of at most the one given, on any point
+    /// within `box`.
+    bool Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box, int blur) const;
+
+    /// The numbers that place every texel: when they differ between two maps, so may all of their light.
+    std::array<float, 5> Placing() const { return {_origin.x, _origin.y, _origin.z, float(_size.x), float(_size.y)}; }
+
     /// How much of the light gets to a point of a surface, 0 to 1. A shadow's edge fades over `blur` texels.
     float Reach(Vec3 position, Vec3 normal, int blur = 1) const;
 
@@ -21,6 +35,9 @@ public:
 private:
     /// x and y count texels; z is the height towards the light.
     Vec3 Project(Vec3 position) const { return _projection * position - _origin; }
+    void Frame(std::span<const Triangle> casters);
+    Extent<Vec2> Texels(const Extent<Vec3>& box) const;
+    std::pair<glm::ivec2, glm::ivec2> BlocksOf(const Extent<Vec2>& texels) const;
     void Draw(Vec3 a, Vec3 b, Vec3 c);
 
     Vec3 _towardsLight;
@@ -29,16 +46,22 @@ private:
     Vec3 _origin{0};
     glm::ivec2 _size{0};
     std::vector<float> _heights;
+    std::vector<bool> _blocks; ///< Of a map drawn in part, the blocks of texels that it holds
+    int _blockColumns = 0;
 };
 
 /// Soft light from all over a part of the sky.
 class SkyLight {
 public:
-    /// Uses `directions` lights, spread evenly between straight up and the elevation `lowestDegrees`.
-    SkyLight(std::span<const Triangle> casters, int directions, float lowestDegrees, float texel);
+    /// Uses `directions` lights, spread evenly between straight up and the elevation `lowestDegrees`; with
+    /// `needed`, only for the points within those boxes, as a ShadowMap can be.
+    SkyLight(std::span<const Triangle> casters, int directions, float lowestDegrees, float texel,
+             std::optional<std::span<const Extent<Vec3>>> needed = {});
 
     /// The share of the sky before a surface that nothing hides, 0 to 1.
     float Openness(Vec3 position, Vec3 normal) const;
+
+    const std::vector<ShadowMap>& Maps() const { return _maps; }
 
 private:
     std::vector<ShadowMap> _maps;

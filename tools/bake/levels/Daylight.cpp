@@ -2,6 +2,8 @@
 
 #include "tools/bake/levels/Theme.h"
 
+#include <algorithm>
+
 namespace brumvex::bake {
 namespace {
 
@@ -23,11 +25,29 @@ Vec3 TowardsSun(const Theme& theme)
 
 } // namespace
 
-Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters)
+Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters,
+                   std::optional<std::span<const Extent<Vec3>>> needed)
     : _sunColor(theme.Need("sun").Need("color").Color() * kSunStrength),
       _skyColor(theme.Need("ambient").Need("sky").Color()), _groundColor(theme["ambient"].Need("ground").Color()),
-      _sun(casters, TowardsSun(theme), kSunTexel), _sky(casters, kSkyDirections, kLowestSky, kSkyTexel)
+      _sun(needed ? ShadowMap(casters, TowardsSun(theme), kSunTexel, *needed, kSunBlur)
+                  : ShadowMap(casters, TowardsSun(theme), kSunTexel)),
+      _sky(casters, kSkyDirections, kLowestSky, kSkyTexel, needed)
 {}
+
+bool Daylight::Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box) const
+{
+    return _sun.Reaches(caster, box, kSunBlur) ||
+           std::ranges::any_of(_sky.Maps(), [&](const ShadowMap& map) { return map.Reaches(caster, box, 1); });
+}
+
+std::vector<float> Daylight::Placing() const
+{
+    std::vector<float> numbers;
+    std::ranges::copy(_sun.Placing(), std::back_inserter(numbers));
+    for (const ShadowMap& map : _sky.Maps())
+        std::ranges::copy(map.Placing(), std::back_inserter(numbers));
+    return numbers;
+}
 
 Rgb Daylight::OnGround(Vec3 position, Vec3 normal) const
 {

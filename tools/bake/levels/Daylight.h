@@ -9,7 +9,9 @@ class Theme;
 /// The theme's sun and sky on a level's fixed scenery.
 class Daylight {
 public:
-    Daylight(const Theme& theme, std::span<const Triangle> casters);
+    /// With `needed`, the light is only known within those boxes (see ShadowMap).
+    Daylight(const Theme& theme, std::span<const Triangle> casters,
+             std::optional<std::span<const Extent<Vec3>>> needed = {});
 
     /// The light on the ground, with soft shade at the foot of things.
     Rgb OnGround(Vec3 position, Vec3 normal) const;
@@ -18,6 +20,12 @@ public:
     std::optional<Rgb> OnProp(Vec3 position, Vec3 normal) const;
 
     Rgb InShadow() const { return _skyColor * 0.8f; }
+
+    /// Whether what a caster within `caster` shadows might change the light on any point within `box`.
+    bool Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box) const;
+
+    /// The numbers that place the texels of every light: where they differ, so may all of the light.
+    std::vector<float> Placing() const;
 
 private:
     Rgb Light(Vec3 position, Vec3 normal, float shade) const;

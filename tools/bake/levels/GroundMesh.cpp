@@ -8,6 +8,8 @@
 #include "tools/bake/levels/Theme.h"
 
 #include <bit>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace brumvex::bake {
@@ -33,8 +35,18 @@ constexpr float kHorizon = 500;
 constexpr float kMergedColourError = 3; ///< In steps of the screen's bytes: less than shows on mottled ground
 constexpr float kMergedHeightError = 1.f / 1024;
 constexpr float kMergedSquare = 36;
+constexpr float kReachCell = 6; ///< A square notes where its light is read within cells of this size, by their middles
+
+constexpr FlatMergeBounds kMerging{kSceneryStepsPerUnit, kMergedColourError, kMergedHeightError, kMergedSquare};
 
 using Tint = std::function<Rgb(Vec3 position)>;
+using SquareKey = std::pair<int, int>;
+
+/// What one task makes of the ground, and what it learns of the squares that it is merged in.
+struct TaskScope {
+    const std::set<SquareKey>* due = nullptr;  ///< If any, it makes only the triangles that may end in these
+    std::map<SquareKey, std::map<SquareKey, Extent<Vec3>>> reaches; ///< Of the squares, in cells, as GroundSquare::reach
+};
 
 Rgb ColorOf(const Slab& slab, Vec2 point)
 {
@@ -79,8 +91,8 @@ std::vector<Polygon> FleckShape(const Paint::Fleck& fleck, Vec2 centre, const st
 /// Makes the triangles of one task.
 class Mesher {
 public:
-    Mesher(const Terrain& terrain, const Region& arena, const Daylight& daylight)
-        : _terrain(terrain), _arena(arena), _daylight(daylight)
+    Mesher(const Terrain& terrain, const Region& arena, const Daylight& daylight, TaskScope& scope)
+        : _terrain(terrain), _arena(arena), _daylight(daylight), _scope(scope)
     {}
 
     void AddSlab(const Slab& slab, float tone = 1, std::optional<Rgb> color = {})
@@ -226,8 +238,38 @@ private:
         return split;
     }
 
+    /// Whether the parts of a triangle may end in a square that is due, noting where they may end.
+    bool Wanted(const Triangle& triangle) const
+    {
+        // A part's middle lies within the triangle's box, but for the rounding of its sum.
+        constexpr float kLeeway = 0.01f;
+        Extent<Vec3> box;
+        for (const Vertex& corner : triangle)
+            box.Add(corner.position);
+        const glm::ivec2 first = glm::floor((Vec2(box.min.x, box.min.z) - kLeeway) / kMergedSquare);
+        const glm::ivec2 last = glm::floor((Vec2(box.max.x, box.max.z) + kLeeway) / kMergedSquare);
+        if (_scope.due) {
+            for (int x = first.x; x <= last.x; ++x)
+                for (int y = first.y; y <= last.y; ++y)
+                    if (_scope.due->contains({x, y}))
+                        return true;
+            return false;
+        }
+        const glm::ivec2 cell = glm::floor(Vec2(box.Centre().x, box.Centre().z) / kReachCell);
+        for (int x = first.x; x <= last.x; ++x) {
+            for (int y = first.y; y <= last.y; ++y) {
+                Extent<Vec3>& reach = _scope.reaches[{x, y}][{cell.x, cell.y}];
+                reach.Add(box.min);
+                reach.Add(box.max);
+            }
+        }
+        return true;
+    }
+
     void Add(const Triangle& triangle, const std::string& material, const Tint& tint)
     {
+        if (!Wanted(triangle))
+            return;
         std::vector<Triangle>& triangles = _triangles[material == "glow" ? "scenery" : material];
         const size_t first = triangles.size();
         Triangle lit = triangle;
@@ -280,6 +322,7 @@ private:
     const Terrain& _terrain;
     const Region& _arena;
     const Daylight& _daylight;
+    TaskScope& _scope;
     std::map<std::string, std::vector<Triangle>> _triangles;
     mutable std::unordered_map<EdgeKey, bool, EdgeHash> _splits; ///< The edges that have been judged
 };
@@ -335,8 +378,11 @@ std::vector<Triangle> TrianglesOf(const Cliff& cliff, float lowest, float highes
     return triangles;
 }
 
-Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& theme, const Region& arena,
-                      const Daylight& daylight)
+namespace {
+
+/// The triangles of the ground before they are merged, of all squares or of those that `scope` says are due.
+Model Unmerged(Terrain& terrain, const GroundPlan& plan, const Theme& theme, const Region& arena,
+               const Daylight& daylight, TaskScope& scope)
 {
     terrain.CutTiles();
     const Terrain unstitched = terrain;
@@ -369,8 +415,9 @@ Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& them
         tasks.emplace_back([&mark](Mesher& mesher) { mesher.AddMark(mark); });
 
     std::vector<Model> results(tasks.size());
+    std::vector<TaskScope> scopes(tasks.size(), TaskScope{scope.due, {}});
     ParallelFor(tasks.size(), [&](size_t i) {
-        Mesher mesher(unstitched, arena, daylight);
+        Mesher mesher(unstitched, arena, daylight, scopes[i]);
         tasks[i](mesher);
         results[i] = std::move(mesher).Result();
     });
@@ -378,9 +425,123 @@ Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& them
     Model ground;
     for (Model& result : results)
         ground.Add(std::move(result));
-    MergeFlatGround(ground, {kSceneryStepsPerUnit, kMergedColourError, kMergedHeightError, kMergedSquare});
+    for (const TaskScope& part : scopes) {
+        for (const auto& [square, cells] : part.reaches) {
+            for (const auto& [cell, reach] : cells) {
+                scope.reaches[square][cell].Add(reach.min);
+                scope.reaches[square][cell].Add(reach.max);
+            }
+        }
+    }
+    return ground;
+}
+
+using Places = std::vector<glm::ivec3>;
+
+constexpr auto kPlaceOrder = [](glm::ivec3 steps) { return std::tuple(steps.x, steps.y, steps.z); };
+
+/// The places that more than one square has.
+Places Shared(const std::vector<const Places*>& squares)
+{
+    Places all;
+    for (const Places* places : squares)
+        all.insert(all.end(), places->begin(), places->end());
+    std::ranges::sort(all, {}, kPlaceOrder);
+    Places shared;
+    for (size_t i = 1; i < all.size(); ++i)
+        if (all[i] == all[i - 1] && (shared.empty() || shared.back() != all[i]))
+            shared.push_back(all[i]);
+    return shared;
+}
+
+/// Of a square's places, those that are shared.
+Places PinnedIn(const Places& places, const Places& shared)
+{
+    Places pinned;
+    std::ranges::set_intersection(places, shared, std::back_inserter(pinned), {}, kPlaceOrder, kPlaceOrder);
+    return pinned;
+}
+
+/// Merges the squares that have been built anew, and puts the ground together.
+Model Assembled(std::vector<GroundSquare>& squares, std::map<SquareKey, Model>& built,
+                const std::vector<glm::ivec3>& pinned, const Terrain& terrain, const Daylight& daylight)
+{
+    std::vector<Model*> order;
+    for (Model& square : built | std::views::values)
+        order.push_back(&square);
+    MergeSquares(order, pinned, kMerging);
+
+    Model ground;
+    for (GroundSquare& square : squares) {
+        if (const auto made = built.find(square.at); made != built.end())
+            square.merged = std::move(made->second.surfaces);
+        ground.surfaces.insert(ground.surfaces.end(), square.merged.begin(), square.merged.end());
+    }
     ground.surfaces.push_back(FarLand(terrain, daylight));
     return ground;
+}
+
+} // namespace
+
+Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& theme, const Region& arena,
+                      const Daylight& daylight)
+{
+    std::vector<GroundSquare> squares;
+    return BuildGroundMesh(std::move(terrain), plan, theme, arena, daylight, squares);
+}
+
+Model BuildGroundMesh(Terrain terrain, const GroundPlan& plan, const Theme& theme, const Region& arena,
+                      const Daylight& daylight, std::vector<GroundSquare>& squares)
+{
+    TaskScope scope;
+    std::map<SquareKey, Model> built =
+        MergeSquaresOf(Unmerged(terrain, plan, theme, arena, daylight, scope), kMerging);
+    squares.clear();
+    for (const auto& [at, cells] : scope.reaches) {
+        GroundSquare& square = squares.emplace_back(GroundSquare{at, {}, {}, {}});
+        for (const Extent<Vec3>& reach : cells | std::views::values)
+            square.reach.push_back(reach);
+        if (const auto made = built.find(at); made != built.end())
+            square.places = MergePlaces(made->second, kMerging);
+    }
+    std::vector<const Places*> places;
+    for (const GroundSquare& square : squares)
+        places.push_back(&square.places);
+    return Assembled(squares, built, Shared(places), terrain, daylight);
+}
+
+std::variant<Model, std::set<std::pair<int, int>>> RebuildGroundMesh(Terrain terrain, const GroundPlan& plan,
+                                                                     const Theme& theme, const Region& arena,
+                                                                     const Daylight& daylight,
+                                                                     std::vector<GroundSquare>& squares,
+                                                                     const std::set<std::pair<int, int>>& due)
+{
+    TaskScope scope{&due, {}};
+    std::map<SquareKey, Model> built =
+        MergeSquaresOf(Unmerged(terrain, plan, theme, arena, daylight, scope), kMerging);
+    std::erase_if(built, [&](const auto& square) { return !due.contains(square.first); });
+
+    // A square that is not built again must keep the corners that it shares with others as they were.
+    std::map<SquareKey, Places> placesOfBuilt;
+    for (const SquareKey& at : due)
+        placesOfBuilt[at] = built.contains(at) ? MergePlaces(built.at(at), kMerging) : Places();
+    std::vector<const Places*> before, after;
+    for (const GroundSquare& square : squares) {
+        before.push_back(&square.places);
+        after.push_back(due.contains(square.at) ? &placesOfBuilt.at(square.at) : &square.places);
+    }
+    const Places sharedBefore = Shared(before), shared = Shared(after);
+    std::set<SquareKey> unsettled;
+    for (const GroundSquare& square : squares)
+        if (!due.contains(square.at) && PinnedIn(square.places, shared) != PinnedIn(square.places, sharedBefore))
+            unsettled.insert(square.at);
+    if (!unsettled.empty())
+        return unsettled;
+
+    for (GroundSquare& square : squares)
+        if (due.contains(square.at))
+            square.places = std::move(placesOfBuilt.at(square.at));
+    return Assembled(squares, built, shared, terrain, daylight);
 }
 
 } // namespace brumvex::bake

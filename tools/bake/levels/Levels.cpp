@@ -4,6 +4,7 @@
 #include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/GroundMesh.h"
+#include "tools/bake/levels/LevelCache.h"
 #include "tools/bake/levels/Props.h"
 #include "tools/bake/levels/SceneText.h"
 #include "tools/bake/levels/Theme.h"
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <unordered_map>
 
 namespace brumvex::bake {
 namespace {
@@ -131,6 +133,88 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
     return !obstacles.indices.empty();
 }
 
+constexpr int kVersion = 8;
+constexpr int kMostRounds = 4; ///< Of rebuilding the ground, each with the squares that the one before unsettled
+
+/// The same scenery as BakeLevel makes from all of its parts, but rebuilt only where the props' light has changed
+/// since `before` was kept, or nothing if it cannot be.
+std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const Triangle> casters,
+                           const Theme& theme, const Terrain& terrain, const GroundPlan& plan, const Region& arena,
+                           const Props& props)
+{
+    const Daylight placing(theme, casters, std::span<const Extent<Vec3>>());
+    if (placing.Placing() != before.placing)
+        return std::nullopt;
+
+    // Where props cast other shadows than before: all copies of a shape that has come, gone or moved.
+    std::map<std::uint64_t, std::vector<Extent<Vec3>>> shapesBefore, shapesAfter;
+    for (const Props::Print& print : before.prints)
+        if (print.shape != 0)
+            shapesBefore[print.shape].push_back(print.box);
+    for (const Props::Print& print : after.prints)
+        if (print.shape != 0)
+            shapesAfter[print.shape].push_back(print.box);
+    std::vector<Extent<Vec3>> changed;
+    for (const auto& [one, other] : {std::pair(&shapesBefore, &shapesAfter), std::pair(&shapesAfter, &shapesBefore)})
+        for (const auto& [shape, boxes] : *one)
+            if (const auto match = other->find(shape); match == other->end() || match->second.size() != boxes.size())
+                changed.insert(changed.end(), boxes.begin(), boxes.end());
+    const auto shaded = [&](const Extent<Vec3>& box) {
+        return std::ranges::any_of(changed, [&](const Extent<Vec3>& caster) { return placing.Reaches(caster, box); });
+    };
+
+    std::vector<Extent<Vec3>> needed;
+    std::unordered_map<std::uint64_t, size_t> lit;
+    for (size_t i = 0; i < before.prints.size(); ++i)
+        lit.emplace(before.prints[i].whole, i);
+    std::vector<const Model*> known(after.prints.size());
+    for (size_t i = 0; i < after.prints.size(); ++i) {
+        const auto match = lit.find(after.prints[i].whole);
+        if (match != lit.end() && !shaded(after.prints[i].box))
+            known[i] = &before.props[match->second];
+        else
+            needed.push_back(after.prints[i].box);
+    }
+    std::set<std::pair<int, int>> due;
+    for (const GroundSquare& square : before.ground) {
+        if (std::ranges::any_of(square.reach, shaded)) {
+            due.insert(square.at);
+            needed.insert(needed.end(), square.reach.begin(), square.reach.end());
+        }
+    }
+
+    for (int round = 0; round < kMostRounds; ++round) {
+        const Daylight daylight(theme, casters, needed);
+        auto ground = RebuildGroundMesh(terrain, plan, theme, arena, daylight, before.ground, due);
+        if (const auto* unsettled = std::get_if<std::set<std::pair<int, int>>>(&ground)) {
+            for (const GroundSquare& square : before.ground)
+                if (unsettled->contains(square.at))
+                    needed.insert(needed.end(), square.reach.begin(), square.reach.end());
+            due.insert(unsettled->begin(), unsettled->end());
+            continue;
+        }
+        after.placing = before.placing;
+        after.props = props.LitEach(daylight, known);
+        after.ground = std::move(before.ground);
+        Model scenery;
+        for (const Model& model : after.props)
+            scenery.Add(model);
+        scenery.Add(std::move(std::get<Model>(ground)));
+        return scenery;
+    }
+    return std::nullopt;
+}
+
+/// Of everything that the level's scenery depends on but its props, and the build of the baker: all that the job has
+/// read so far.
+std::string KeyOf(Job& job)
+{
+    std::string key = fmt::format("version {}\n", kVersion);
+    for (const auto& [name, print] : job.Done().inputs)
+        key += fmt::format("{} {}\n", print, name);
+    return key;
+}
+
 void BakeLevel(Job& job)
 {
     RecipeBook book(job);
@@ -144,6 +228,7 @@ void BakeLevel(Job& job)
 
     const GroundPlan plan(layout, theme, arena);
     const Terrain terrain = plan.Visible(arena.Bounds().Grown(kSceneryReach));
+    LevelCache kept{KeyOf(job), {}, {}, {}, {}};
     Site site(layout, theme, arena, terrain);
     MakeRoomForObjects(layout["objects"], site);
     const Props props(layout, theme, book, site);
@@ -154,17 +239,39 @@ void BakeLevel(Job& job)
     const bool hasObstacles = WriteCollision(job, files, plan.Drivable(), props.Obstacles(), gates);
     job.Write("scenes/" + job.Name() + ".yaml", SceneText(layout, theme, site, files, hasObstacles));
 
-    const Daylight daylight(theme, CastersOf(terrain, props));
-    Model scenery = props.Lit(daylight);
-    scenery.Add(BuildGroundMesh(terrain, plan, theme, arena, daylight));
-    WriteScenery(Chunked(scenery), job.Output("models/" + files.model + ".glb.gz"));
+    // The light is the most of the work. A change to a prop changes it only around the prop's copies and their
+    // shadows, so that the rest can be taken from the last bake.
+    const std::vector<Triangle> casters = CastersOf(terrain, props);
+    kept.prints = props.Prints();
+    const std::filesystem::path keep = job.Keep("levels/" + job.Name() + ".scenery");
+    std::optional<LevelCache> before = keep.empty() ? std::nullopt : LoadLevelCache(keep);
+    const std::filesystem::path written = job.Output("models/" + files.model + ".glb.gz");
+    if (before && before->key == kept.key && before->prints == kept.prints && before->written == FilePrint(written))
+        return; // The same props in the same places: the scenery is the one that was written last time
+    std::optional<Model> scenery;
+    if (before && before->key == kept.key)
+        scenery = Relit(std::move(*before), kept, casters, theme, terrain, plan, arena, props);
+    if (!scenery) {
+        const Daylight daylight(theme, casters);
+        kept.placing = daylight.Placing();
+        kept.props = props.LitEach(daylight, std::vector<const Model*>(kept.prints.size()));
+        scenery.emplace();
+        for (const Model& model : kept.props)
+            scenery->Add(model);
+        scenery->Add(BuildGroundMesh(terrain, plan, theme, arena, daylight, kept.ground));
+    }
+    WriteScenery(Chunked(*scenery), written);
+    if (!keep.empty()) {
+        kept.written = FilePrint(written);
+        SaveLevelCache(kept, keep);
+    }
 }
 
 } // namespace
 
 Kind LevelKind()
 {
-    return {"levels", ".yaml", Kind::Unit::TopFile, 8, BakeLevel};
+    return {"levels", ".yaml", Kind::Unit::TopFile, kVersion, BakeLevel};
 }
 
 } // namespace brumvex::bake

@@ -3,6 +3,7 @@
 #include "engine/base/Parallel.h"
 #include "tools/bake/geometry/Noise.h"
 #include "tools/bake/geometry/Path.h"
+#include "tools/bake/geometry/Remembered.h"
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/Theme.h"
 
@@ -149,7 +150,7 @@ const Props::Stock& Props::StockOf(const Value& name, const Value& overrides)
         stock.solid = recipe.body.IsMap() ? recipe.body["solid"].Choice({"hull", "mesh", "none"}) : "hull";
         stock.footprint = FootprintOf(stock.model);
         stock.bulk = {std::max(bounds.Size().x, bounds.Size().z) / 2, bounds.max.y};
-        RemoveHidden(stock.model);
+        stock.model = Remembered("hidden", std::move(stock.model), RemoveHidden);
     }
     return stock;
 }
@@ -262,10 +263,53 @@ void Props::AddCasters(std::vector<Triangle>& casters) const
                 casters.insert(casters.end(), surface.triangles.begin(), surface.triangles.end());
 }
 
+std::vector<Props::Print> Props::Prints() const
+{
+    // Bytes as they are, with FNV-1a: the same triangles give the same prints in every run.
+    const auto mix = [](std::uint64_t& hash, const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(value); ++i)
+            hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+    };
+    std::vector<Print> prints;
+    for (const Placed& placed : _placed) {
+        Print& print = prints.emplace_back(Print{0xcbf29ce484222325ull, 0xcbf29ce484222325ull, {}});
+        mix(print.whole, placed.ground);
+        mix(print.whole, placed.litter);
+        for (const Surface& surface : placed.model.surfaces) {
+            for (const char letter : surface.material)
+                mix(print.whole, letter);
+            mix(print.whole, surface.triangles.size());
+            for (const Triangle& triangle : surface.triangles) {
+                for (const Vertex& vertex : triangle) {
+                    mix(print.shape, vertex.position);
+                    mix(print.whole, vertex);
+                    print.box.Add(vertex.position);
+                }
+            }
+        }
+        if (placed.litter)
+            print.shape = 0;
+    }
+    return prints;
+}
+
 Model Props::Lit(const Daylight& daylight) const
+{
+    Model all;
+    for (Model& model : LitEach(daylight, std::vector<const Model*>(_placed.size())))
+        all.Add(std::move(model));
+    return all;
+}
+
+std::vector<Model> Props::LitEach(const Daylight& daylight, const std::vector<const Model*>& known) const
 {
     std::vector<Model> models(_placed.size());
     ParallelFor(_placed.size(), [&](size_t i) {
+        if (known[i]) {
+            models[i] = *known[i];
+            return;
+        }
         const Placed& placed = _placed[i];
         const LightProbe probe = [&](Vec3 position, Vec3 normal) -> std::optional<Rgb> {
             // Litter is lit much like the ground that it grows from, or it would look like specks of dirt.
@@ -285,11 +329,7 @@ Model Props::Lit(const Daylight& daylight) const
                 ApplyLight(lit.triangles, probe, daylight.InShadow());
         }
     });
-
-    Model all;
-    for (Model& model : models)
-        all.Add(std::move(model));
-    return all;
+    return models;
 }
 
 } // namespace brumvex::bake

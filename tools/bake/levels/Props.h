@@ -4,6 +4,8 @@
 #include "tools/bake/levels/Site.h"
 #include "tools/bake/models/Recipes.h"
 
+#include <cstdint>
+
 namespace brumvex::bake {
 
 class Daylight;
@@ -19,6 +21,23 @@ public:
 
     /// All of them with the light baked in, less the faces that look at the ground.
     Model Lit(const Daylight& daylight) const;
+
+    /// What tells one placed prop from another, to the light.
+    struct Print {
+        std::uint64_t shape = 0; ///< Of where its triangles are, if it casts shadows; 0 if it does not
+        std::uint64_t whole = 0; ///< Of everything that its light depends on but the light itself
+        Extent<Vec3> box;
+
+        bool operator==(const Print& other) const
+        {
+            return shape == other.shape && whole == other.whole && box.min == other.box.min &&
+                   box.max == other.box.max;
+        }
+    };
+    std::vector<Print> Prints() const;
+
+    /// The same one by one, in the order of the prints, of which those that `known` has are taken from it.
+    std::vector<Model> LitEach(const Daylight& daylight, const std::vector<const Model*>& known) const;
 
 private:
     /// A model, made ready to be placed many times.

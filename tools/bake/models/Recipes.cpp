@@ -4,6 +4,7 @@
 #include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/geometry/Noise.h"
 #include "tools/bake/geometry/Path.h"
+#include "tools/bake/geometry/Remembered.h"
 #include "tools/bake/geometry/Shadows.h"
 #include "tools/bake/models/Shapes.h"
 
@@ -378,7 +379,8 @@ Model RecipeBook::Build(const Recipe& recipe, const Value& overrides)
                 recipe.body.Fail("a shape of this model has a size or a direction of zero");
 
     NumberTwins(model);
-    Shade(model, recipe.body.IsList() ? 1 : recipe.body["shade"].Number(1));
+    const float shade = recipe.body.IsList() ? 1 : recipe.body["shade"].Number(1);
+    model = Remembered(fmt::format("shade {}", shade), std::move(model), [&](Model& made) { Shade(made, shade); });
     if (!recipe.body.IsList())
         if (const Value patches = recipe.body["patches"])
             CutIntoPatches(model, patches.Integer(1, 1, 16));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/bake/levels/GroundMesh.h"
+#include "tools/bake/levels/Props.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace brumvex::bake {
+
+/// What the last bake of a level keeps for the next, so that a change to a prop is redone only where its copies and
+/// their shadows reach.
+struct LevelCache {
+    std::string key;            ///< Of all that the level's scenery depends on but its props
+    std::vector<float> placing; ///< Daylight::Placing
+    std::vector<Props::Print> prints;
+    std::vector<Model> props; ///< Lit, one for each print
+    std::vector<GroundSquare> ground;
+    std::uint64_t written = 0; ///< FilePrint of the scenery that was written
+};
+
+/// Of a file's bytes, or 0 if there is none.
+std::uint64_t FilePrint(const std::filesystem::path& file);
+
+/// Nothing if there is no such file, or it was written by another build of the baker, or it is damaged.
+std::optional<LevelCache> LoadLevelCache(const std::filesystem::path& file);
+
+/// Replaces the file whole, or leaves it as it was.
+void SaveLevelCache(const LevelCache& cache, const std::filesystem::path& file);
+
+/// Tells one build of the running baker from another, since another may bake the same sources otherwise; empty if
+/// it cannot, and then nothing is kept.
+std::string BakerPrint();
+
+} // namespace brumvex::bake
