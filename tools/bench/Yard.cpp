@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace brumvex {
 namespace {
@@ -15,11 +16,20 @@ constexpr int kCars = 16;
 constexpr int kProps = 200;
 constexpr int kIdlers = 300;
 constexpr int kFramesBetweenExplosions = 45;
-constexpr Vec2 kReach{38, 29}; ///< Half the ground that the fight covers: over 50,000 triangles are in view
+constexpr Vec2 kReach{38, 29}; ///< Half the ground that the fight covers, a little more than the camera sees
 
 Vec3 RandomSpot()
 {
     return {Random::Range(-kReach.x, kReach.x), 0, Random::Range(-kReach.y, kReach.y)};
+}
+
+/// What the calling thread alone has spent on the processor, ms. Unlike the frame's time, it hardly depends on how busy
+/// the machine is, and it is the part of drawing that the rasteriser's threads cannot share.
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// Drives its car as the game does, by writing the rotation and pushing, towards one spot after another.
@@ -74,14 +84,18 @@ void YardDrawing(benchmark::State& state, GraphicsSettings settings)
     for (int warmUp = 0; warmUp < 3; ++warmUp)
         Offscreen::Draw();
     double triangles = 0;
+    double mainThread = 0;
     for (auto _ : state) {
         state.PauseTiming();
         yard.RunFrame();
         state.ResumeTiming();
+        const double before = ThreadMilliseconds();
         Offscreen::Draw();
+        mainThread += ThreadMilliseconds() - before;
         triangles += DrawStatistics::Instance().triangles;
     }
     state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
+    state.counters["mainThreadMs"] = {mainThread, benchmark::Counter::kAvgIterations};
 }
 
 void YardLogic(benchmark::State& state, int idlers)
