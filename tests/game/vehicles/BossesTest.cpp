@@ -1,6 +1,7 @@
 #include "game/core/toolkit/PoolV2.h"
 #include "game/level/Missions_Level.h"
 #include "game/vehicles/Car_Enemy.h"
+#include "game/vehicles/enemies/CarBossSpider.h"
 #include "tests/game/level/LevelOnPlayground.h"
 
 #include <set>
@@ -74,7 +75,9 @@ Waves:
     spider->Owner().SetActive(true);
     scene.generator->AddEnemy(*spider, false);
 
-    // A burst's minions come a quarter of a second apart, and bursts three seconds apart.
+    // A burst's minions come a quarter of a second apart, and bursts the spider's own pause apart.
+    const auto* boss = dynamic_cast<const CarBossSpider*>(&*spider);
+    ASSERT_NE(boss, nullptr);
     std::vector<int> bursts;
     float lastAt = -10;
     const Tracked counter;
@@ -86,7 +89,7 @@ Waves:
         ++bursts.back();
         lastAt = Time::Now();
     });
-    scene.engine.Run(31);
+    scene.engine.Run(boss->timeToGenerateEnemy * 7 + 10);
     ASSERT_GE(bursts.size(), 7u);
     for (const int size : bursts)
         EXPECT_TRUE(size >= 1 && size <= 3) << size;
