@@ -95,6 +95,30 @@ bool SurelyOverlap(const Convex& a, const Convex& b)
     return IsDeepInside(b, Middle(a), kDepth) || IsDeepInside(a, Middle(b), kDepth);
 }
 
+/// True if the point lies inside a closed hull, whatever its radius.
+bool IsInside(const Convex& hull, Vec3 point)
+{
+    return IsDeepInside(hull, point, 0);
+}
+
+/// Whether the corner numbered as `Overlap` numbers them lies inside the other shape, which proves an overlap.
+bool CornerInside(const Convex& a, const Convex& b, int corner)
+{
+    if (corner < a.pointCount)
+        return IsInside(b, a.points[corner]);
+    return corner - a.pointCount < b.pointCount && IsInside(a, b.points[corner - a.pointCount]);
+}
+
+/// The number of a corner that lies inside the other shape, or -1.
+int FindCornerInside(const Convex& a, const Convex& b)
+{
+    for (int corner = 0; corner < a.pointCount + b.pointCount; ++corner) {
+        if (CornerInside(a, b, corner))
+            return corner;
+    }
+    return -1;
+}
+
 /// The outward normal of a face of `faced` beyond which the other lies wholly, if there is one.
 std::optional<Vec3> SeparatingFace(const Convex& faced, const Convex& other)
 {
@@ -257,9 +281,18 @@ bool Overlap(const Convex& a, const Convex& b)
 
 bool Overlap(const Convex& a, const Convex& b, Vec3& parting)
 {
+    int inside = -1;
+    return Overlap(a, b, parting, inside);
+}
+
+bool Overlap(const Convex& a, const Convex& b, Vec3& parting, int& inside)
+{
     if (Parts(a, b, parting))
         return false;
     parting = kZero;
+    if (inside >= 0 && CornerInside(a, b, inside))
+        return true;
+    inside = -1;
     if (SurelyOverlap(a, b))
         return true;
     if (const std::optional<Vec3> normal = SeparatingFace(b, a)) {
@@ -270,6 +303,10 @@ bool Overlap(const Convex& a, const Convex& b, Vec3& parting)
         parting = *normal;
         return false;
     }
+    // Most shapes that overlap but not deeply have a corner in the other, which is far cheaper to find than their
+    // nearest points.
+    if (inside = FindCornerInside(a, b); inside >= 0)
+        return true;
     const std::optional<Gap> gap = CorePair(a, b).Distance();
     if (gap && gap->distance > a.radius + b.radius) {
         parting = -gap->normal;

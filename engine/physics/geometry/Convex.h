@@ -59,6 +59,9 @@ bool Overlap(const Convex& a, const Convex& b);
 /// The same, first trying the direction from `a` to `b` that parted them in the last test, which mostly still does; it
 /// becomes the one that parts them now, or zero if they overlap.
 bool Overlap(const Convex& a, const Convex& b, Vec3& parting);
+/// The same, also first trying a corner that lay inside the other shape in the last test, which mostly still does
+/// while the two go on overlapping: a corner of `a` below its number of points, else one of `b`; -1 if none did.
+bool Overlap(const Convex& a, const Convex& b, Vec3& parting, int& inside);
 /// The point itself if it lies inside.
 Vec3 ClosestPoint(const Convex& shape, Vec3 point);
 

@@ -74,16 +74,19 @@ bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent) const
 bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, SurfaceHint& hint) const
 {
     if (!_surface)
-        return Overlap(convex, InWorld(), hint.parting);
-    const auto overlaps = [&](const Facet& near) {
-        return ReachesThrough(convex, near) || Overlap(convex, Convex::Triangle(near.corners, near.normal));
+        return Overlap(convex, InWorld(), hint.parting, hint.inside);
+    const auto overlaps = [&](const Facet& facet) {
+        return Overlap(convex, Convex::Triangle(facet.corners, facet.normal));
     };
 
-    // A trigger that rests on or slides over the ground mostly overlaps the same facet as in the step before.
+    // A trigger that rests on or slides over the ground mostly overlaps the same facet as in the step before. Once its
+    // middle has passed over a seam, it still overlaps that facet, but only a search for nearest points could tell;
+    // the facet that it now reaches through tells at once, and is the one to try first in the next step.
     const int last = std::exchange(hint.facet, -1);
+    std::optional<Facet> lastFacet;
     if (last >= 0) {
-        if (const std::optional<Facet> near = _surface->FacetNear(std::uint32_t(last), itsExtent, _pose);
-            near && overlaps(*near)) {
+        lastFacet = _surface->FacetNear(std::uint32_t(last), itsExtent, _pose);
+        if (lastFacet && ReachesThrough(convex, *lastFacet)) {
             hint.facet = last;
             return true;
         }
@@ -98,8 +101,12 @@ bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent, SurfaceHint&
         if (int(numbers[i]) != last && ReachesThrough(convex, near[i]))
             return found(i);
     }
+    if (lastFacet && overlaps(*lastFacet)) {
+        hint.facet = last;
+        return true;
+    }
     for (std::size_t i = 0; i < near.size(); ++i) {
-        if (int(numbers[i]) != last && Overlap(convex, Convex::Triangle(near[i].corners, near[i].normal)))
+        if (int(numbers[i]) != last && overlaps(near[i]))
             return found(i);
     }
     return false;

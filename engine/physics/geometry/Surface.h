@@ -24,6 +24,7 @@ struct Facet {
 struct SurfaceHint {
     int facet = -1;                    ///< That overlapped the shape
     Vec3 parting = kZero;              ///< If the other is convex: the way from the first to it that parted them
+    int inside = -1;                   ///< If the other is convex: a corner that lay inside the other shape
     std::uint64_t surface = 0;         ///< The one whose facets these are
     std::optional<Bounds> room;        ///< In the surface's space: a box around the shape that it may move about in
     std::vector<std::uint32_t> inRoom; ///< The facets near that box, in the order of a search

@@ -85,13 +85,17 @@ TEST(Overlap, DeepShallowAndNearMissesAllTellTheTruth)
         SCOPED_TRACE(what);
         EXPECT_EQ(physics::Overlap(a, b), overlap);
         EXPECT_EQ(physics::Overlap(b, a), overlap);
-        // What the last test of the two left, when they were far apart, never changes the answer.
-        for (const Vec3 away : {Vec3(10, 0, 0), Vec3(0, -10, 0), Vec3(-8, 8, 8)}) {
+        // What the last test of the two left, where they were or far apart, never changes the answer.
+        for (const Vec3 away : {Vec3(10, 0, 0), Vec3(0, -10, 0), Vec3(-8, 8, 8), Vec3(0.3f, 0, 0)}) {
             Vec3 parting = kZero;
-            EXPECT_FALSE(physics::Overlap(Placed(a, away), b, parting));
+            int inside = -1;
+            EXPECT_EQ(physics::Overlap(a, b, parting, inside), overlap);
+            EXPECT_EQ(physics::Overlap(Placed(a, away), b, parting, inside), physics::Overlap(Placed(a, away), b));
+            EXPECT_EQ(physics::Overlap(a, b, parting, inside), overlap);
+            EXPECT_EQ(physics::Overlap(a, b, parting, inside), overlap);
+            EXPECT_FALSE(physics::Overlap(Placed(a, away * 30.0f), b, parting, inside));
             EXPECT_NE(parting, kZero);
-            EXPECT_EQ(physics::Overlap(a, b, parting), overlap);
-            EXPECT_EQ(physics::Overlap(a, b, parting), overlap);
+            EXPECT_EQ(physics::Overlap(a, b, parting, inside), overlap);
         }
     }
 }
