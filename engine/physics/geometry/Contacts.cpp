@@ -34,8 +34,9 @@ Parting Judge(Vec3 normal, float gap, Vec3 motion)
 Parting BestFace(const Convex& faced, const Convex& other, bool facedIsFirst, const Approach& approach)
 {
     Parting best;
+    const Spread spread(other);
     for (const Convex::Face& face : faced.Faces()) {
-        const float gap = other.Lowest(face.normal) - Dot(face.normal, faced.points[face.corners[0]]);
+        const float gap = spread.Lowest(face.normal) - Dot(face.normal, faced.points[face.corners[0]]);
         const Parting parting = Judge(facedIsFirst ? -face.normal : face.normal, gap, approach.motion);
         if (parting.merit > best.merit) {
             best = parting;

@@ -122,8 +122,9 @@ int FindCornerInside(const Convex& a, const Convex& b)
 /// The outward normal of a face of `faced` beyond which the other lies wholly, if there is one.
 std::optional<Vec3> SeparatingFace(const Convex& faced, const Convex& other)
 {
+    const Spread spread(other);
     const auto found = std::ranges::find_if(faced.Faces(), [&](const Convex::Face& face) {
-        return other.Lowest(face.normal) > Dot(face.normal, faced.points[face.corners[0]]);
+        return spread.Lowest(face.normal) > Dot(face.normal, faced.points[face.corners[0]]);
     });
     return found != faced.Faces().end() ? std::optional(found->normal) : std::nullopt;
 }

@@ -46,6 +46,44 @@ struct Convex {
     std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
 };
 
+/// A shape's points laid out to be measured along many axes in turn, four at a time.
+class Spread {
+public:
+    explicit Spread(const Convex& shape) : _radius(shape.radius), _groups((shape.pointCount + 3) / 4)
+    {
+        // The last group is filled up with the first point, which leaves every least value as it is.
+        for (int i = 0; i < 4 * _groups; ++i) {
+            const Vec3 point = shape.points[i < shape.pointCount ? i : 0];
+            _x[i / 4][i % 4] = point.x;
+            _y[i / 4][i % 4] = point.y;
+            _z[i / 4][i % 4] = point.z;
+        }
+    }
+
+    /// As `Convex::Lowest`, to the last bit.
+    float Lowest(Vec3 axis) const
+    {
+        Four lowest = At(0, axis);
+        for (int group = 1; group < _groups; ++group) {
+            const Four along = At(group, axis);
+            lowest = along < lowest ? along : lowest;
+        }
+        return std::min({lowest[0], lowest[1], lowest[2], lowest[3]}) - _radius;
+    }
+
+private:
+    using Four = float __attribute__((vector_size(16)));
+
+    /// The same sums in the same order as `Dot`.
+    Four At(int group, Vec3 axis) const { return _x[group] * axis.x + _y[group] * axis.y + _z[group] * axis.z; }
+
+    std::array<Four, 4> _x;
+    std::array<Four, 4> _y;
+    std::array<Four, 4> _z;
+    float _radius;
+    int _groups;
+};
+
 /// Where two shapes come nearest, or reach deepest into each other.
 struct Gap {
     Vec3 point;     ///< On the first
