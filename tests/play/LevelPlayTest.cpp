@@ -85,5 +85,36 @@ TEST(LevelPlay, ACarLeftAloneDoesNotWin)
     }
 }
 
+TEST(LevelPlay, TheBotBeatsTheFirstBossAfreshAndOnAReplay)
+{
+    // The boss has to be beaten by biting it head on and bombing it where it stands, beside the car or in front of
+    // it; on a replay it comes at once, without its intro.
+    constexpr int kSeeds = 6;
+    int fresh = 0;
+    int replays = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        LevelDrive run(seed);
+        if (run.Play("1_5", 0, "bot 200").result != "win")
+            continue;
+        ++fresh;
+        const DriverReport replay = run.Play("1_5", 0, "bot 200");
+        replays += replay.result == "win";
+        EXPECT_EQ(replay.errors, 0) << "seed " << seed << '\n' << run.output.str();
+    }
+    EXPECT_GE(fresh, kSeeds - 1);
+    EXPECT_GE(replays, fresh - 1);
+}
+
+TEST(LevelPlay, TheStarterCarAsBoughtDoesNotBeatTheLastBoss)
+{
+    constexpr int kSeeds = 4;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        LevelDrive run(seed);
+        run.driver.Execute("level 3_5 0 unimproved");
+        run.driver.Execute("bot 300");
+        EXPECT_NE(run.driver.Report().result, "win") << "seed " << seed;
+    }
+}
+
 } // namespace
 } // namespace brumvex

@@ -90,7 +90,9 @@ std::string_view Driver::Help()
 {
     return R"(Commands, one a line (places are pixels from the top left):
   launch [lobby]            start from the first scene, as the game does (with --lobby)
-  level 1_5 [STAGE]         start that stage (from 0) with what a player has earned by then
+  level 1_5 [STAGE] [unimproved]
+                            start that stage (from 0) with what a player has earned by then, or
+                            with the starter car as it was bought
   wait SECONDS              let time pass
   wait scene NAME           wait until that scene is loaded
   key NAME down|up|tap      a key
@@ -137,7 +139,7 @@ void Driver::Execute(std::string_view line)
         std::size_t maxWords;
     };
     static constexpr Command kCommands[] = {
-        {"launch", &Driver::Launch, 0, 1}, {"level", &Driver::Level, 1, 2},        {"wait", &Driver::Wait, 1, 2},
+        {"launch", &Driver::Launch, 0, 1}, {"level", &Driver::Level, 1, 3},        {"wait", &Driver::Wait, 1, 2},
         {"key", &Driver::PressKey, 2, 2},  {"click", &Driver::Click, 1, 16},       {"drag", &Driver::Drag, 4, 4},
         {"bot", &Driver::Bot, 0, 1},       {"monkey", &Driver::Monkey, 1, 1},      {"ui", &Driver::ListInterface, 0, 0},
         {"shot", &Driver::Shot, 1, 1},     {"report", &Driver::PrintReport, 0, 0},
@@ -232,7 +234,8 @@ void Driver::Level(Words words)
         PrepareLaunch();
         Startup::RunAtOnce();
     }
-    LevelRun::Start(*this, std::string(words[0]), words.size() > 1 ? int(Number(words[1])) : 0);
+    Require(words.size() < 3 || words[2] == "unimproved", "level NAME STAGE, or level NAME STAGE unimproved");
+    LevelRun::Start(*this, std::string(words[0]), words.size() > 1 ? int(Number(words[1])) : 0, words.size() > 2);
 }
 
 void Driver::Wait(Words words)

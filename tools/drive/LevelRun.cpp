@@ -11,7 +11,7 @@
 
 namespace brumvex {
 
-void LevelRun::Start(Driver& driver, const std::string& scene, int stage)
+void LevelRun::Start(Driver& driver, const std::string& scene, int stage, bool unimproved)
 {
     constexpr float kLoadTimeout = 30;
     const std::vector<std::string_view> numbers = Split(scene, '_');
@@ -19,7 +19,12 @@ void LevelRun::Start(Driver& driver, const std::string& scene, int stage)
         throw Error(fmt::format("there is no level '{}'", scene));
     const StageId id{int(*ParseInteger(numbers[0])), int(*ParseInteger(numbers[1])), stage};
 
-    Earnings::Before(id).Give();
+    Earnings earnings = Earnings::Before(id);
+    if (unimproved) {
+        earnings.upgrades = 0;
+        earnings.equipment.clear();
+    }
+    earnings.Give();
     Progress::Levels& levels = Progress::levels();
     levels.LastLoad_Pack = id.pack;
     levels.LastLoad_Level = id.level;

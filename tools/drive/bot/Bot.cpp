@@ -1,6 +1,7 @@
 #include "tools/drive/bot/Bot.h"
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/Layers.h"
 #include "game/level/Level_Controller.h"
@@ -14,13 +15,14 @@ constexpr int kThinkEvery = 15;
 constexpr int kPatience = 25 * Time::kFramesPerSecond; ///< Then it tries another goal
 constexpr int kStuckAfter = 80;
 constexpr int kBackUpFor = 55;
+constexpr int kFightMemory = 2 * Time::kFramesPerSecond; ///< Over which it judges who is winning
 
 // Units.
 constexpr float kCornerReached = 2.5f;
 constexpr float kTurningCircle = 9;
 constexpr float kBiteReach = 4.5f;
 constexpr float kChargeReach = 9;
-constexpr float kBombReach = 6;
+constexpr float kBombReach = 3.5f; ///< From where a bomb falls to a foe's hull; under the smallest blast
 
 // Degrees.
 constexpr float kOnCourse = 4;
@@ -34,10 +36,33 @@ bool IsFoe(const IActor& actor)
     return type != ActorType::Player && type != ActorType::Civil && actor.IsActive() && !actor.IsDeath();
 }
 
-bool HasFoeWithin(const Level_Controller& level, Vec3 point, float reach)
+bool IsBig(const IActor& actor)
 {
-    return std::ranges::any_of(level.GetActors(), [&](const Ref<IActor>& actor) {
-        return actor && IsFoe(*actor) && Distance(actor->Position(), point) < reach;
+    const ActorType type = actor.CurrentActorType();
+    return type == ActorType::Boss || type == ActorType::Wagon || type == ActorType::AlienWagon;
+}
+
+/// How far a point lies from the actor's hull, which a player sees; its middle for one without a box.
+float DistanceToHull(const IActor& actor, Vec3 point)
+{
+    const Object& owner = dynamic_cast<const Component&>(actor).Owner();
+    const Ref<BoxCollider> box = owner.Get<BoxCollider>();
+    if (!box)
+        return Distance(actor.Position(), point);
+    const Vec3 local = glm::inverse(owner.Rotation()) * (point - owner.Position());
+    const Vec3 half = box->Size() * 0.5f;
+    return Length(local - glm::clamp(local, -half, half));
+}
+
+/// Whether a bomb that falls there would catch a foe in its blast. While a boss is about, the bombs are kept for it.
+bool IsWorthABomb(const Level_Controller& level, Vec3 dropPoint)
+{
+    const std::vector<Ref<IActor>> actors = level.GetActors();
+    const auto isFoe = [](const Ref<IActor>& actor) { return actor && IsFoe(*actor); };
+    const bool isBossAbout =
+        std::ranges::any_of(actors, [&](const Ref<IActor>& actor) { return isFoe(actor) && IsBig(*actor); });
+    return std::ranges::any_of(actors, [&](const Ref<IActor>& actor) {
+        return isFoe(actor) && (!isBossAbout || IsBig(*actor)) && DistanceToHull(*actor, dropPoint) < kBombReach;
     });
 }
 
@@ -87,19 +112,47 @@ void Bot::Act()
     controls.turbo = (IsDashing() || (_goal.isPrey && isLinedUp && _backingFrames == 0)) &&
                      !FallsOff(car.Position(), car.Forward() * 14.0f);
     // The key must come up between two bombs.
-    controls.bomb = !_last.bomb && car.Bomb_Count > 0 &&
-                    HasFoeWithin(*level, car.Position() - car.Forward() * 3.0f, kBombReach - 2);
+    const Vec3 dropPoint = car.BombGeneratePoint ? car.BombGeneratePoint->Position() : car.Position();
+    controls.bomb = !_last.bomb && car.Bomb_Count > 0 && IsWorthABomb(*level, dropPoint);
     Hold(controls);
 }
 
 void Bot::Reconsider(Level_Controller& level)
 {
+    Remember(*level.Player);
     if (_frame - _goalSince > kPatience)
         _shunned = std::exchange(_goal, {}).object;
-    const Goal goal = ChooseGoal(level, _goal.object, _shunned);
-    if (goal.object != _goal.object)
+    const Goal goal = ChooseGoal(level, _goal.object, _shunned, IsWinningTheFight(*level.Player));
+    if (goal.object != _goal.object) {
         _goalSince = _frame;
+        _fight.clear();
+    }
     _goal = goal;
+}
+
+void Bot::Remember(const Car_Player& car)
+{
+    const Ref<Car> prey = _goal.isPrey && _goal.object ? _goal.object->Get<Car>() : nullptr;
+    if (!prey) {
+        _fight.clear();
+        return;
+    }
+    _fight.push_back({_frame, car.HP_CurrentPoints, prey->HP_CurrentPoints});
+    while (_frame - _fight.front().frame > kFightMemory)
+        _fight.pop_front();
+}
+
+bool Bot::IsWinningTheFight(const Car_Player& car) const
+{
+    constexpr float kMargin = 0.9f; ///< Its prey must last under this share of what it has left itself
+    if (_fight.size() < 2 || _fight.back().frame - _fight.front().frame < kFightMemory / 2)
+        return false;
+    const float seconds = float(_fight.back().frame - _fight.front().frame) / Time::kFramesPerSecond;
+    const float preyLoss = (_fight.front().preyHealth - _fight.back().preyHealth) / seconds;
+    const float ownLoss = (_fight.front().health - _fight.back().health) / seconds;
+    if (preyLoss <= 0)
+        return false;
+    return ownLoss <= 0 || _fight.back().preyHealth / preyLoss < kMargin * car.HP_CurrentPoints / ownLoss;
 }
 
 Vec3 Bot::Waypoint(const Car_Player& car) const
@@ -142,9 +195,10 @@ Bot::Controls Bot::Steer(const Car_Player& car, float turn, float distance)
 void Bot::WatchProgress(const Car_Player& car)
 {
     // Pressed against a big foe's flank it goes nowhere and bites nothing, so that counts as stuck.
-    const bool isBiting = _goal.object && _goal.object->Get<IActor>() &&
-                          Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f &&
-                          NoseOn(car, _goal.object);
+    const bool isBiting =
+        _goal.object && _goal.object->Get<IActor>() &&
+        Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f &&
+        NoseOn(car, _goal.object);
     if (isBiting || _backingFrames > 0 || Distance(car.Position(), _lastPlace) > 1.5f) {
         _lastPlace = car.Position();
         _lastMoved = _frame;

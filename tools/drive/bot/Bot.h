@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "tools/drive/bot/Goals.h"
 
+#include <deque>
 #include <set>
 
 namespace brumvex {
@@ -25,7 +26,17 @@ private:
         bool bomb = false;
     };
 
+    /// Both sides' health at one moment of a fight.
+    struct Moment {
+        int frame = 0;
+        float health = 0;
+        float preyHealth = 0;
+    };
+
     void Reconsider(Level_Controller& level);
+    void Remember(const Car_Player& car);
+    /// Whether, as both bars have gone lately, its prey runs out of health before it does, with some to spare.
+    bool IsWinningTheFight(const Car_Player& car) const;
     Vec3 Waypoint(const Car_Player& car) const;
     Controls Steer(const Car_Player& car, float turn, float distance);
     void WatchProgress(const Car_Player& car);
@@ -37,10 +48,11 @@ private:
     Controls _last;
     int _frame = 0;
     int _goalSince = 0;
+    std::deque<Moment> _fight; ///< Since it took on its goal, over the last moments
     Vec3 _lastPlace = kZero;
     int _lastMoved = 0;
     int _backingFrames = 0; ///< Left of a manoeuvre that frees the car
-    int _escapes = 0;       ///< Every other one backs up; the rest turn hard under turbo, to slip out along what pins it
+    int _escapes = 0; ///< Every other one backs up; the rest turn hard under turbo, to slip out along what pins it
     bool IsDashing() const { return _backingFrames > 0 && _escapes % 2 == 0; }
 };
 

@@ -139,13 +139,13 @@ float DrivingDistance(Vec3 from, Vec3 to)
 
 } // namespace
 
-Goal ChooseGoal(Level_Controller& level, const Ref<Object>& current, const Ref<Object>& shunned)
+Goal ChooseGoal(Level_Controller& level, const Ref<Object>& current, const Ref<Object>& shunned, bool keepsFighting)
 {
     const Car_Player& player = *level.Player;
     const auto beeline = [&](const Goal& goal) { return Distance(player.Position(), goal.object->Position()); };
 
     Goals goals;
-    if (player.HP_CurrentPoints < kHurtBelow * player.HP_StartPoints) {
+    if (player.HP_CurrentPoints < kHurtBelow * player.HP_StartPoints && !keepsFighting) {
         goals = FirstAid();
         std::erase_if(goals,
                       [&](const Goal& goal) { return beeline(goal) > kFirstAidReach || goal.object == shunned; });
