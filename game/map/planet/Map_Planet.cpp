@@ -5,8 +5,10 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/GltfFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Time.h"
@@ -34,6 +36,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
+#include <tuple>
 
 namespace brumvex {
 
@@ -54,6 +58,9 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 constexpr float kBeyondHorizon = 0.08f;
 /// How far under the surface on which things stand the planet is solid all round, for its sea is a sphere of facets.
 constexpr float kSolidBelow = 0.45f;
+/// Further in than that, a corner hidden past the horizon cannot reach out again when its outline swells it, units:
+/// over twice the outline's width where the planet's rim stands.
+constexpr float kOutlineMargin = 0.1f;
 
 /// Whether a ball, seen from an eye outside it, hides a point.
 bool HiddenBy(Vec3 eye, Vec3 centre, float radius, Vec3 point)
@@ -94,6 +101,41 @@ bool HiddenBy(Vec3 eye, Vec3 centre, float radius, const Bounds& box, const Mat4
             return false;
     }
     return true;
+}
+
+/// Whether a ball hides every one of these points, carried into the world by a matrix, from an eye outside it.
+bool HiddenBy(Vec3 eye, Vec3 centre, float radius, std::span<const Vec3> points, const Mat4& toWorld)
+{
+    return std::ranges::all_of(
+        points, [&](Vec3 point) { return HiddenBy(eye, centre, radius, Vec3(toWorld * Vec4(point, 1))); });
+}
+
+/// The corners of each patch of a model that is baked in patches, by the patch's mesh, each corner once and the
+/// furthest from the model's middle first (those that show first over the horizon). Nothing for other meshes.
+std::map<std::string, std::vector<Vec3>> PatchCornersOf(std::string_view model)
+{
+    std::map<std::string, std::vector<Vec3>> corners;
+    auto file = Content::FindFile(fmt::format("models/{}.glb.gz", model));
+    if (!file)
+        file = Content::FindFile(fmt::format("models/{}.glb", model));
+    if (!file)
+        return corners;
+    const GltfFile gltf(*file);
+    for (const GltfFile::Entry& entry : gltf.Tree()) {
+        if (entry.mesh < 0 || entry.parent < 0 || !entry.name.starts_with("Patch"))
+            continue;
+        // The patches turn about the model's middle and are not moved from it.
+        std::vector<Vec3>& own = corners[fmt::format("{}#{}", model, entry.name)];
+        for (const Triangles& triangles : gltf.TrianglesOf(entry.mesh))
+            for (const Triangles::Vertex& vertex : triangles.vertices)
+                own.push_back(vertex.position);
+        const auto order = [](Vec3 a, Vec3 b) {
+            return std::tuple(SqrLength(b), a.x, a.y) < std::tuple(SqrLength(a), b.x, b.y);
+        };
+        std::ranges::sort(own, order);
+        own.erase(std::ranges::unique(own).begin(), own.end());
+    }
+    return corners;
 }
 
 Vec3 DirectionOf(Vec2 latLon)
@@ -530,9 +572,20 @@ void Map_Planet::Build()
     }
 
     // The buttons hide their own drawings, and the car goes from button to button.
+    std::map<std::string, std::map<std::string, std::vector<Vec3>>, std::less<>> patchCorners;
     for (const Ref<MeshRenderer>& renderer : Owner().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        if (!renderer->Owner().GetInParent<Map_Level_Item>() && !renderer->Owner().GetInParent<Map_CarOnMap>())
-            _standing.emplace_back(renderer, -1);
+        if (renderer->Owner().GetInParent<Map_Level_Item>() || renderer->Owner().GetInParent<Map_CarOnMap>())
+            continue;
+        Standing& standing = _standing.emplace_back(Standing{.renderer = renderer});
+        const std::string& mesh = renderer->mesh ? renderer->mesh.Name() : std::string();
+        if (const auto part = mesh.find("#Patch"); part != std::string::npos) {
+            const std::string model = mesh.substr(0, part);
+            auto known = patchCorners.find(model);
+            if (known == patchCorners.end())
+                known = patchCorners.emplace(model, PatchCornersOf(model)).first;
+            if (const auto own = known->second.find(mesh); own != known->second.end())
+                standing.corners = std::move(own->second);
+        }
     }
 }
 
@@ -576,14 +629,18 @@ void Map_Planet::OnLateFrame()
 
     FadeCloudsOffButtons(camera->Position());
 
-    // The patches of the planet, its roads and what stands on it are drawn only while some of them shows.
+    // The patches of the planet, its roads and what stands on it are drawn only while some of them shows. A patch
+    // whose box peeks over the horizon shows only if one of its corners does, by more than its outline is wide.
     const float solid = radius - kSolidBelow;
-    for (auto& [renderer, drawn] : _standing) {
+    for (Standing& standing : _standing) {
+        const Ref<MeshRenderer>& renderer = standing.renderer;
         if (!renderer)
             continue;
-        const bool seen =
-            !HiddenBy(camera->Position(), centre, solid, renderer->mesh.LocalBounds(), renderer->Owner().WorldMatrix());
-        if (std::exchange(drawn, static_cast<signed char>(seen)) != seen)
+        const Mat4& toWorld = renderer->Owner().WorldMatrix();
+        const bool seen = !HiddenBy(camera->Position(), centre, solid, renderer->mesh.LocalBounds(), toWorld) &&
+                          (standing.corners.empty() ||
+                           !HiddenBy(camera->Position(), centre, solid - kOutlineMargin, standing.corners, toWorld));
+        if (std::exchange(standing.drawn, static_cast<signed char>(seen)) != seen)
             renderer->SetEnabled(seen);
     }
 }
@@ -648,8 +705,8 @@ void Map_Planet::Init(std::function<void(int)> onBlockPress)
             BoxOnMap->Init(boxed->BoxConnector);
     }
     // The gift box now stands on a button, which hides it with its own drawings.
-    std::erase_if(_standing, [](const auto& standing) {
-        return !standing.first || standing.first->Owner().template GetInParent<Map_Level_Item>();
+    std::erase_if(_standing, [](const Standing& standing) {
+        return !standing.renderer || standing.renderer->Owner().GetInParent<Map_Level_Item>();
     });
     for (const ComingSoon& parked : CarsOnMap_Staing) {
         const Progress::Cars::Car* car = Progress::cars().GetCarInfo(parked.ID);

@@ -217,8 +217,9 @@ public:
     Vec2 viewLatitudes{-90, 90};
 
     FIELDS(Map_Planet, planetCamerasManager, mapCameraRotator, Levels, Blocks, mapCinemaMarker, mapRocketButton,
-           ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, BoxOnMap, MatLoked, MatUnLoked, MatComplete, radius,
-           levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface, clouds, viewLatitudes)
+           ComingSoons, MapCameraRotator, CarsOnMap_Staing, UFOBlocksOnMap, BoxOnMap, MatLoked, MatUnLoked, MatComplete,
+           radius, levelButton, roadPiece, roadStep, levelStep, roadBlock, ufo, roads, ufos, surface, clouds,
+           viewLatitudes)
 
     void Init(std::function<void(int)> onBlockPress);
     void ReinitAllItmLevels();
@@ -260,8 +261,17 @@ private:
 
     LevelsConfig::PackAndLevel _currentSelectedPackAndLevel;
     std::vector<signed char> _levelsDrawn; ///< For each button: 1 drawn, 0 not, -1 not yet decided
-    /// The planet's patches, the roads and all else on it that the buttons do not hide, each with its state as above.
-    std::vector<std::pair<Ref<MeshRenderer>, signed char>> _standing;
+    /// What stands on the planet and is drawn only while some of it shows.
+    struct Standing {
+        Ref<MeshRenderer> renderer;
+        signed char drawn = -1; ///< As for the buttons
+        /// A patch's corners in its own space, the highest first. Its box reaches far above its curved ground past
+        /// the horizon, where its corners are long hidden.
+        std::vector<Vec3> corners;
+    };
+
+    /// The planet's patches, the roads and all else on it that the buttons do not hide.
+    std::vector<Standing> _standing;
     int _UFOLevelBlockShowAnimID = -1;
     bool _built = false;
     bool _ufosShown = false;

@@ -2,6 +2,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/content/Content.h"
+#include "engine/render/GltfFile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -1003,6 +1005,56 @@ TEST_F(OnTheMap, WhatLiesPastThePlanetsHorizonIsLeftOutOfTheFrameUntilTheCameraT
     LookAt(3, 1);
     game.RunFrames(2);
     checkFacing("over the forest");
+}
+
+TEST_F(OnTheMap, APatchIsDrawnWhileAnyOfItsCornersShowsThoughItsBoxStillPeeksOverTheHorizon)
+{
+    const Object& globe = *Planet().Owner().FindChild("Globe");
+    const GltfFile file(*Content::FindFile("models/map/planet.glb.gz"));
+    std::map<std::string, std::vector<Vec3>> cornersOf;
+    for (const GltfFile::Entry& entry : file.Tree()) {
+        for (const Triangles& triangles : entry.mesh < 0 ? std::vector<Triangles>() : file.TrianglesOf(entry.mesh))
+            for (const Triangles::Vertex& vertex : triangles.vertices)
+                cornersOf[entry.name].push_back(vertex.position);
+    }
+    // Whether the line of sight to a point passes through a ball round the planet's middle.
+    const auto behind = [&](float ball, Vec3 point) {
+        const Vec3 eye = Camera::Main()->Position();
+        const Vec3 sight = point - eye;
+        const float nearest = std::clamp(Dot(globe.Position() - eye, sight) / SqrLength(sight), 0.f, 1.f);
+        return Length(eye + sight * nearest - globe.Position()) < ball;
+    };
+    const auto check = [&](const char* where) {
+        int leftOutThoughTheirBoxesPeek = 0;
+        for (const Ref<MeshRenderer>& patch : globe.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            const std::vector<Vec3>& corners = cornersOf.at(patch->Owner().Name());
+            const Mat4& toWorld = patch->Owner().WorldMatrix();
+            const auto allBehind = [&](float ball) {
+                return std::ranges::all_of(corners, [&](Vec3 at) { return behind(ball, Vec3(toWorld * Vec4(at, 1))); });
+            };
+            // A corner that the sea's ball does not hide may show; one behind a ball well inside the sea cannot.
+            if (!allBehind(20)) {
+                EXPECT_TRUE(patch->IsEnabled()) << where << " " << patch->Owner().Name();
+            }
+            if (!allBehind(19.7f))
+                continue;
+            EXPECT_FALSE(patch->IsEnabled()) << where << " " << patch->Owner().Name();
+            const Bounds box = patch->mesh.LocalBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+                if (!behind(19.85f, Vec3(toWorld * Vec4(at, 1)))) {
+                    ++leftOutThoughTheirBoxesPeek;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(leftOutThoughTheirBoxesPeek, 3) << where;
+    };
+    check("over DownTown");
+    LookAt(3, 1);
+    game.RunFrames(2);
+    check("over the forest");
 }
 
 TEST_F(OnTheMap, ADriftingCloudFadesWhileItWouldHideAButtonAndComesBackOnceItHasPassed)
