@@ -5,12 +5,15 @@
 namespace brumvex {
 namespace {
 
-// Once the pools are warm, every bullet, impact, blast and bomb of a long fight comes from them again.
+// Once the pools are warm, every bullet, impact, blast and bomb of a long fight comes from them again. A pool grows to
+// the busiest moment it has met, and the impacts' pool meets new ones for several minutes of this fight (582 copies
+// after five, 606 after eight), so the pools are warmed by ten minutes of it first.
 TEST(ArmedCar, TenMinutesOfFiringAmongEnemiesAddNoObjectsOnceThePoolsAreWarm)
 {
     constexpr int kMinute = 60 * Time::kFramesPerSecond;
+    constexpr int kWarmUp = 10 * kMinute;
     Battle battle;
-    for (int frame = 0; frame < kMinute; ++frame)
+    for (int frame = 0; frame < kWarmUp; ++frame)
         battle.RunFrame();
     const int warm = World::ObjectCount();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/level/EnemyGenerator.h"
 #include "game/level/Level_Controller.h"
+#include "game/level/Missions_Level.h"
 #include "game/progress/CarsSection.h"
 #include "game/progress/EquipmentsSection.h"
 #include "game/progress/GameSection.h"
@@ -15,13 +16,15 @@
 #include "tools/bench/Ring.h"
 #include "tools/drive/Driver.h"
 
+#include <limits>
 #include <map>
 #include <sstream>
 
 namespace brumvex {
 
 /// The boar with every slot busy, each item at its highest tier, standing in the first level among 16 enemies, with the
-/// waves stopped. Neither side can die, so the fight goes on; beside the car's own guns, its turret sends bullets at
+/// waves stopped. Both sides are healed every frame, so the fight goes on (only a blast that takes an enemy's whole
+/// health at once kills it); beside the car's own guns, its turret sends bullets at
 /// the pack until 200 are in the air.
 class Battle {
 public:
@@ -39,6 +42,10 @@ public:
         _driver.Execute("wait 5");
         const Ref<Level_Controller> level = Level_Controller::Instance();
         level->Enemy_Generator->SetEndGame();
+        // A blast can still take an enemy's whole health within one frame. Its kill counts for the stage, and a won
+        // stage would end the fight, so the stage is given targets that no fight reaches.
+        for (Missions_Level::Mission& mission : level->Missions->GetMissions())
+            mission.TargetCount = std::numeric_limits<float>::max();
         _player = level->Player;
         _enemies = Ring{8, 3}.Place(*level->Enemy_Generator, _player->Position(), kKinds, kEnemies);
         _turret = _player->Owner().GetInChildren<Gun_Controller>();
