@@ -2,6 +2,7 @@
 
 #include "engine/base/Parallel.h"
 #include "engine/content/Node.h"
+#include "tools/bake/geometry/Remembered.h"
 
 #include <fmt/format.h>
 
@@ -294,6 +295,18 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
     return result;
 }
 
+std::string BakerPrint()
+{
+    static const std::string print = [] {
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        const auto size = fs::file_size(self, error);
+        const auto time = fs::last_write_time(self, error);
+        return error ? std::string() : fmt::format("{} {} {}", self.string(), size, time.time_since_epoch().count());
+    }();
+    return print;
+}
+
 int BakeAndReport(Folders folders)
 {
     if (folders.cache.empty()) {
@@ -302,6 +315,7 @@ int BakeAndReport(Folders folders)
             baked = baked.parent_path();
         folders.cache = baked.parent_path() / (baked.filename() += ".cache");
     }
+    RememberIn(folders.cache / "models", BakerPrint());
     try {
         if (!fs::is_directory(folders.source))
             throw std::runtime_error(fmt::format("there is no folder {}", folders.source.string()));

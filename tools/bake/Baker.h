@@ -103,6 +103,10 @@ struct Result {
 /// Brings the baked folder up to date. A faulty source stops no other. `progress`, if any, gets a progress line.
 Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress = nullptr);
 
+/// Tells one build of the running baker from another, since another may bake the same sources otherwise; empty if
+/// it cannot, and then nothing is kept for later runs.
+std::string BakerPrint();
+
 /// Bakes all kinds, prints the progress and the faults, and returns the program's exit code. Without a cache folder,
 /// it keeps one beside the baked folder.
 int BakeAndReport(Folders folders);

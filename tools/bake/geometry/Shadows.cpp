@@ -35,6 +35,7 @@ ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float
     : _towardsLight(towardsLight), _texel(texel)
 {
     Frame(casters);
+    _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
     for (const auto& [a, b, c] : casters)
         Draw(Project(a.position), Project(b.position), Project(c.position));
 }
@@ -44,8 +45,9 @@ ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float
     : _towardsLight(towardsLight), _texel(texel)
 {
     Frame(casters);
-    if (_heights.empty())
+    if (needed.empty() || casters.empty())
         return;
+    _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
 
     // The blocks of texels that are needed, each drawn with every caster that reaches into it.
     _blockColumns = (_size.x >> kBlockShift) + 1;
@@ -84,7 +86,6 @@ void ShadowMap::Frame(std::span<const Triangle> casters)
             bounds.Add(Project(vertex.position));
     _origin = glm::floor(bounds.min);
     _size = glm::ivec2(bounds.max - _origin) + 1;
-    _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
 }
 
 Extent<Vec2> ShadowMap::Texels(const Extent<Vec3>& box) const

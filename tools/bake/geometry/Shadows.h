@@ -16,7 +16,8 @@ public:
     ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel);
 
     /// Draws only what points within `needed` can see of the casters, for a `blur` of at most the one given: the
-    /// light elsewhere is not to be asked for. Within those boxes it is exactly what the whole map gives.
+    /// light elsewhere is not to be asked for. Within those boxes it is exactly what the whole map gives. With no
+    /// boxes, it only places its texels, for Reaches and Placing.
     ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel, std::span<const Extent<Vec3>> needed,
               int blur);
 

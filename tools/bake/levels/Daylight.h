@@ -9,7 +9,8 @@ class Theme;
 /// The theme's sun and sky on a level's fixed scenery.
 class Daylight {
 public:
-    /// With `needed`, the light is only known within those boxes (see ShadowMap).
+    /// With `needed`, the light is only known within those boxes (see ShadowMap); with no boxes, nothing but Reaches
+    /// and Placing may be asked.
     Daylight(const Theme& theme, std::span<const Triangle> casters,
              std::optional<std::span<const Extent<Vec3>>> needed = {});
 

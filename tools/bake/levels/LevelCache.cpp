@@ -12,7 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "brumvex level cache 3\n";
+constexpr std::string_view kMagic = "brumvex level cache 4\n";
+
+/// A triangle's corners are kept without their normals, which scenery does not store.
+constexpr size_t kStoredTriangle = 3 * (sizeof(Vec3) + sizeof(Rgb));
 
 /// Appends plain values as their bytes.
 class Writer {
@@ -46,7 +49,13 @@ public:
         Put(surface.material);
         Put(surface.node);
         Put(surface.shaded);
-        Put(surface.triangles);
+        Put(static_cast<std::uint64_t>(surface.triangles.size()));
+        for (const Triangle& triangle : surface.triangles) {
+            for (const Vertex& corner : triangle) {
+                Put(corner.position);
+                Put(corner.color);
+            }
+        }
     }
 
     void Put(const Model& model) { Put(model.surfaces); }
@@ -111,7 +120,17 @@ public:
         Get(surface.material);
         Get(surface.node);
         Get(surface.shaded);
-        Get(surface.triangles);
+        std::uint64_t count = 0;
+        Get(count);
+        if (count > _bytes.size() / kStoredTriangle)
+            throw std::runtime_error("too long");
+        surface.triangles.resize(count);
+        for (Triangle& triangle : surface.triangles) {
+            for (Vertex& corner : triangle) {
+                Get(corner.position);
+                Get(corner.color);
+            }
+        }
     }
 
     void Get(Model& model) { Get(model.surfaces); }
@@ -204,18 +223,6 @@ std::uint64_t FilePrint(const fs::path& file)
     for (std::istreambuf_iterator<char> byte(stream), end; byte != end; ++byte)
         hash = (hash ^ static_cast<unsigned char>(*byte)) * 0x100000001b3ull;
     return hash;
-}
-
-std::string BakerPrint()
-{
-    static const std::string print = [] {
-        std::error_code error;
-        const fs::path self = fs::read_symlink("/proc/self/exe", error);
-        const auto size = fs::file_size(self, error);
-        const auto time = fs::last_write_time(self, error);
-        return error ? std::string() : fmt::format("{} {} {}", self.string(), size, time.time_since_epoch().count());
-    }();
-    return print;
 }
 
 } // namespace brumvex::bake

@@ -16,6 +16,7 @@ struct LevelCache {
     std::vector<Props::Print> prints;
     std::vector<Model> props; ///< Lit, one for each print
     std::vector<GroundSquare> ground;
+    // The corners of both are kept without their normals, which scenery does not store: those read back point up.
     std::uint64_t written = 0; ///< FilePrint of the scenery that was written
 };
 
@@ -27,9 +28,5 @@ std::optional<LevelCache> LoadLevelCache(const std::filesystem::path& file);
 
 /// Replaces the file whole, or leaves it as it was.
 void SaveLevelCache(const LevelCache& cache, const std::filesystem::path& file);
-
-/// Tells one build of the running baker from another, since another may bake the same sources otherwise; empty if
-/// it cannot, and then nothing is kept.
-std::string BakerPrint();
 
 } // namespace brumvex::bake
