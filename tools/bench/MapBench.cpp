@@ -46,15 +46,20 @@ void MapSpinDraw(benchmark::State& state)
     SpinningMap map;
     Offscreen::Draw();
     const double start = ProcessMilliseconds();
+    double draws = 0, triangles = 0;
     for (auto _ : state) {
         map.rotator->RotateByDir({0.6f, 0});
         map.engine.RunFrame();
         Offscreen::Draw();
+        draws += DrawStatistics::Instance().drawCalls;
+        triangles += DrawStatistics::Instance().triangles;
     }
     // On a loaded machine the frame's time says more about the load than about the frame; the work does not.
-    state.counters["allThreadsMs"] = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
-    state.counters["draws"] = DrawStatistics::Instance().drawCalls;
-    state.counters["triangles"] = DrawStatistics::Instance().triangles;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allThreadsMs"] = (ProcessMilliseconds() - start) / frames;
+    // A frame's mean over the run, for the planet shows more or less of itself as it turns.
+    state.counters["draws"] = draws / frames;
+    state.counters["triangles"] = triangles / frames;
 }
 BENCHMARK(MapSpinDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
