@@ -26,7 +26,7 @@ bool CanBeGiven(AnyEnum kind, const MissionDesign::Reward& reward)
     return true;
 }
 
-void CheckMission(Faults& faults, const MissionDesign& mission, bool isMain, bool isFirst)
+void CheckMission(Faults& faults, const MissionDesign& mission, bool isMain)
 {
     using enum MissionType;
     const auto require = [&](bool rule, std::string_view message) { faults.Require(rule, mission.source, message); };
@@ -35,18 +35,14 @@ void CheckMission(Faults& faults, const MissionDesign& mission, bool isMain, boo
 
     require(type != none && type != FindBox_onLevel, "this kind of mission cannot be designed");
     require(mission.TargetCount >= 1, "TargetCount must be at least 1");
-    // The floor button may also come first on the way to a heliport that is the main mission.
-    require(isMain || !winsTheStage || (type == ButtonToFinish && isFirst), "this kind must be the main mission");
-    if (type == ButtonToFinish)
-        require(isFirst, "the floor button is there only when it is the first mission");
+    require(isMain || !winsTheStage, "this kind must be the main mission");
     if (winsTheStage || type == SubMission_GoToHelicopter)
         require(mission.TargetCount == 1, "the TargetCount of this kind must be 1");
     if (type == BossKilled)
         require(IsBoss(mission.BossType), "BossType must be a boss");
-    if (isMain || isFirst) {
+    if (isMain) {
         require(MissionDesign::TryGet(ResourcesType::Ruby, mission.unUniqueWinRewards).has_value(),
-                isFirst ? "the first mission needs a repeat reward of rubies, of which a lost run pays a share"
-                        : "a main mission needs a repeat reward of rubies");
+                "a main mission needs a repeat reward of rubies, of which a lost run pays a share");
     }
 
     for (const auto* rewards : {&mission.uniqueWinRewards, &mission.unUniqueWinRewards}) {
@@ -59,19 +55,12 @@ void CheckMission(Faults& faults, const MissionDesign& mission, bool isMain, boo
 
 void CheckStage(Faults& faults, const StageDesign& stage)
 {
-    // Titles, the reminder, the boss and the reward of a lost run all read mission 0. Only the floor button, which
-    // lights the heliport, goes before a main mission: that of reaching the helicopter.
-    const auto isButtonToHeliport = [&] {
-        return stage.mainMissionIndex == 1 && stage.Missions.size() >= 2 &&
-               stage.Missions[0].MissionType == MissionType::ButtonToFinish &&
-               stage.Missions[1].MissionType == MissionType::SubMission_GoToHelicopter;
-    };
-    faults.Require(!stage.Missions.empty() && (stage.mainMissionIndex == 0 || isButtonToHeliport()), stage.source,
-                   "the main mission must be the stage's first, or the heliport after the floor button");
+    // Titles, the reminder, the boss and the reward of a lost run all read mission 0.
+    faults.Require(!stage.Missions.empty() && stage.mainMissionIndex == 0, stage.source,
+                   "the main mission must be the stage's first");
     RequireUnique(faults, stage.Missions, &MissionDesign::MissionType, "the mission kind");
-    for (std::size_t i = 0; i < stage.Missions.size(); ++i) {
-        CheckMission(faults, stage.Missions[i], int(i) == stage.mainMissionIndex, i == 0);
-    }
+    for (const MissionDesign& mission : stage.Missions)
+        CheckMission(faults, mission, &mission == &stage.Missions.front());
 }
 
 void CheckWave(Faults& faults, const WaveDesign& wave)

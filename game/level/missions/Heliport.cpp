@@ -47,15 +47,6 @@ bool IsPlayersCar(const Collider& other, int playerInstanceID)
     return body && body->Owner().Id() == playerInstanceID;
 }
 
-/// The car that reached the heliport has won the stage by it, and is carried off.
-bool IsWonHere(Missions_Level& missions)
-{
-    const int main = missions.MainMissionIndex();
-    const Missions_Level::Missions& all = missions.GetMissions();
-    return main >= 0 && main < std::ssize(all) && all[main].MissionType == MissionType::SubMission_GoToHelicopter &&
-           all[main].IsCompleted;
-}
-
 Sequence UntilLevel()
 {
     co_await Until([] { return bool(Level_Controller::Instance()); });
@@ -199,17 +190,8 @@ void LevelFinishAfterMission::OnTriggerEnter(Collider& other)
     const Ref<Car_Player> player = level->Player;
     if (!player || player->IsDeath() || !LevelLinks::IsMissionActive(MissionType::SubMission_GoToHelicopter))
         return;
-    Missions_Level& missions = *level->Missions;
-    // Where a floor button calls the helicopter, the pad is dark and empty until the button is pressed.
-    if (const Missions_Level::Mission* button = missions.GetMission(MissionType::ButtonToFinish);
-        button && !button->IsCompleted)
-        return;
-    missions.AddMissionCounter(MissionType::SubMission_GoToHelicopter, 1);
-    if (IsWonHere(missions)) {
-        StartFlyCopterToPlayer();
-        return;
-    }
-    missions.CarOnFinishPlace([self = Ref<LevelFinishAfterMission>(this)] {
+    level->Missions->AddMissionCounter(MissionType::SubMission_GoToHelicopter, 1);
+    level->Missions->CarOnFinishPlace([self = Ref<LevelFinishAfterMission>(this)] {
         if (self)
             self->StartFlyCopterToPlayer();
     });

@@ -9,7 +9,6 @@
 #include "game/level/EnemyGenerator.h"
 #include "game/level/objects/DeadTrigger.h"
 #include "game/vehicles/Car_Enemy.h"
-#include "game/vehicles/Car_Player.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/level/objects/StageObjects.h"
@@ -345,41 +344,6 @@ TEST(LevelFinds, TheFloorButtonCallsTheHelicopterDownAndCountsOnce)
     EXPECT_EQ(copter->State(), CopterForFinish::CopterState::None);
     town.engine.Run(0.6f);
     EXPECT_EQ(copter->State(), CopterForFinish::CopterState::FlyToTargetPos);
-}
-
-TEST(LevelFinds, TheHeliportTakesTheCarOnlyOnceTheButtonHasCalledTheHelicopterAndThenLiftsItOff)
-{
-    YardTown town(false, false, 1);
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    const Ref<LevelFinishAfterMission> heliport = World::Find<LevelFinishAfterMission>();
-    const Ref<ButtonForMissionGoToFinishAfterButton> button = World::Find<ButtonForMissionGoToFinishAfterButton>();
-    const Ref<CopterForFinish> copter = World::Find<CopterForFinish>();
-    ASSERT_TRUE(heliport && button && copter && level->Player);
-    const auto cars = World::FindAll<Collider>();
-    const auto car = std::ranges::find_if(
-        cars, [&](const Ref<Collider>& collider) { return collider->AttachedBody() == level->Player->Body_RB; });
-    ASSERT_NE(car, cars.end());
-    const Missions_Level::Mission* arrival =
-        level->Missions->GetMission(MissionType::SubMission_GoToHelicopter);
-    ASSERT_TRUE(arrival);
-
-    // Before the button the pad is empty: driving onto it counts nothing.
-    heliport->OnTriggerEnter(**car);
-    EXPECT_FLOAT_EQ(arrival->Counter, 0);
-    EXPECT_FALSE(level->IsWon());
-
-    button->OnTriggerEnter(*town.engine.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>());
-    EXPECT_FALSE(level->IsWon());
-    heliport->OnTriggerEnter(**car);
-    EXPECT_FLOAT_EQ(arrival->Counter, 1);
-    EXPECT_TRUE(level->IsWon());
-
-    // The helicopter comes to the car, hooks it and climbs away with it.
-    EXPECT_TRUE(town.engine.RunUntil([&] { return copter->State() == CopterForFinish::CopterState::FlyUp; }, 20));
-    EXPECT_TRUE(level->Player->Owner().Parent());
-    const float hookedAt = level->Player->Position().y;
-    town.engine.Run(1);
-    EXPECT_GT(level->Player->Position().y, hookedAt + 5);
 }
 
 TEST(LevelFinds, AnEnemyThatFallsIntoTheCanalDiesAtOnce)

@@ -65,8 +65,6 @@ const Slip kSlips[] = {
      false},
     {"OpensNoLevel", "levels/1_1", "LevelsToOpen: [[1, 2]]", "LevelsToOpen: [[1, 99]]", CheckOf<LevelsConfig>,
      "there is no level 1_99", false},
-    {"MainMissionBehindASideOne", "levels/1_3", "mainMissionIndex: 1", "mainMissionIndex: 2", CheckOf<LevelsConfig>,
-     "the main mission must be the stage's first, or the heliport after the floor button", false},
     {"TwinThatGivesNothing", "PremiumShop_Config", "    typeSkuDiscount: VIP_discount\n", "",
      CheckOf<PremiumShopConfig>, "buying VIP_discount would give nothing", false},
     {"BonusWithoutIcon", "IconsResources_Config", "  - {Type: Ram, Icon: icons/shield}\n", "",
