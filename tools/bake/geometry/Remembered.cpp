@@ -1,8 +1,8 @@
 #include "tools/bake/geometry/Remembered.h"
 
 #include <fmt/format.h>
-#include <oneapi/tbb/task_arena.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -196,8 +196,13 @@ Model Remembered(std::string_view step, Model model, const std::function<void(Mo
         else
             store.made.emplace(key, promise.get_future().share());
     }
-    if (known.valid())
-        return known.get();
+    if (known.valid()) {
+        if (known.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return known.get();
+        // Another level is making it. Waiting would hold up this thread, and the levels begin all at once.
+        make(model);
+        return model;
+    }
 
     const auto [name, check] = PrintsOf(key);
     const fs::path file = store.folder.empty() ? fs::path() : store.folder / fmt::format("{:016x}", name);
@@ -206,8 +211,7 @@ Model Remembered(std::string_view step, Model model, const std::function<void(Mo
             promise.set_value(*kept);
             return *std::move(kept);
         }
-        // While it waits for its own parallel work, this thread must not take up a job that waits for this model.
-        tbb::this_task_arena::isolate([&] { make(model); });
+        make(model);
         promise.set_value(model);
     } catch (...) {
         promise.set_exception(std::current_exception());

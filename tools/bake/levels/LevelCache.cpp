@@ -193,7 +193,7 @@ std::optional<LevelCache> LoadLevelCache(const fs::path& file)
     }
 }
 
-void SaveLevelCache(const LevelCache& cache, const fs::path& file)
+std::string EncodeLevelCache(const LevelCache& cache)
 {
     Writer writer;
     writer.Bytes() = kMagic;
@@ -203,15 +203,24 @@ void SaveLevelCache(const LevelCache& cache, const fs::path& file)
     writer.Put(cache.prints);
     writer.Put(cache.props);
     writer.Put(cache.ground);
-    writer.Put(cache.written);
+    return std::move(writer.Bytes());
+}
 
+void SaveLevelCache(std::string encoded, std::uint64_t written, const fs::path& file)
+{
+    encoded.append(reinterpret_cast<const char*>(&written), sizeof(written));
     const fs::path draft = file.string() + ".new";
     std::ofstream stream(draft, std::ios::binary);
-    stream << writer.Bytes();
+    stream << encoded;
     stream.close();
     if (!stream)
         throw std::runtime_error(fmt::format("cannot write {}", draft.string()));
     fs::rename(draft, file);
+}
+
+void SaveLevelCache(const LevelCache& cache, const fs::path& file)
+{
+    SaveLevelCache(EncodeLevelCache(cache), cache.written, file);
 }
 
 std::uint64_t FilePrint(const fs::path& file)
@@ -219,9 +228,11 @@ std::uint64_t FilePrint(const fs::path& file)
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return 0;
+    std::ostringstream read;
+    read << stream.rdbuf();
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (std::istreambuf_iterator<char> byte(stream), end; byte != end; ++byte)
-        hash = (hash ^ static_cast<unsigned char>(*byte)) * 0x100000001b3ull;
+    for (const char byte : std::move(read).str())
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
     return hash;
 }
 

@@ -29,4 +29,8 @@ std::optional<LevelCache> LoadLevelCache(const std::filesystem::path& file);
 /// Replaces the file whole, or leaves it as it was.
 void SaveLevelCache(const LevelCache& cache, const std::filesystem::path& file);
 
+/// The same in two steps, the first of which leaves out `written`, so that it can be done while the scenery is.
+std::string EncodeLevelCache(const LevelCache& cache);
+void SaveLevelCache(std::string encoded, std::uint64_t written, const std::filesystem::path& file);
+
 } // namespace brumvex::bake

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <future>
 #include <unordered_map>
 
 namespace brumvex::bake {
@@ -260,11 +261,12 @@ void BakeLevel(Job& job)
             scenery->Add(model);
         scenery->Add(BuildGroundMesh(terrain, plan, theme, arena, daylight, kept.ground));
     }
+    std::future<std::string> keeping;
+    if (!keep.empty())
+        keeping = std::async(std::launch::async, [&kept] { return EncodeLevelCache(kept); });
     WriteScenery(Chunked(*scenery), written);
-    if (!keep.empty()) {
-        kept.written = FilePrint(written);
-        SaveLevelCache(kept, keep);
-    }
+    if (keeping.valid())
+        SaveLevelCache(keeping.get(), FilePrint(written), keep);
 }
 
 } // namespace

@@ -265,33 +265,38 @@ void Props::AddCasters(std::vector<Triangle>& casters) const
 
 std::vector<Props::Print> Props::Prints() const
 {
+    std::vector<Print> prints(_placed.size(), Print{0xcbf29ce484222325ull, 0xcbf29ce484222325ull, {}});
+    ParallelFor(_placed.size(), 64, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            Fingerprint(_placed[i], prints[i]);
+    });
+    return prints;
+}
+
+void Props::Fingerprint(const Placed& placed, Print& print)
+{
     // Bytes as they are, with FNV-1a: the same triangles give the same prints in every run.
     const auto mix = [](std::uint64_t& hash, const auto& value) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (size_t i = 0; i < sizeof(value); ++i)
             hash = (hash ^ bytes[i]) * 0x100000001b3ull;
     };
-    std::vector<Print> prints;
-    for (const Placed& placed : _placed) {
-        Print& print = prints.emplace_back(Print{0xcbf29ce484222325ull, 0xcbf29ce484222325ull, {}});
-        mix(print.whole, placed.ground);
-        mix(print.whole, placed.litter);
-        for (const Surface& surface : placed.model.surfaces) {
-            for (const char letter : surface.material)
-                mix(print.whole, letter);
-            mix(print.whole, surface.triangles.size());
-            for (const Triangle& triangle : surface.triangles) {
-                for (const Vertex& vertex : triangle) {
-                    mix(print.shape, vertex.position);
-                    mix(print.whole, vertex);
-                    print.box.Add(vertex.position);
-                }
+    mix(print.whole, placed.ground);
+    mix(print.whole, placed.litter);
+    for (const Surface& surface : placed.model.surfaces) {
+        for (const char letter : surface.material)
+            mix(print.whole, letter);
+        mix(print.whole, surface.triangles.size());
+        for (const Triangle& triangle : surface.triangles) {
+            for (const Vertex& vertex : triangle) {
+                mix(print.shape, vertex.position);
+                mix(print.whole, vertex);
+                print.box.Add(vertex.position);
             }
         }
-        if (placed.litter)
-            print.shape = 0;
     }
-    return prints;
+    if (placed.litter)
+        print.shape = 0;
 }
 
 Model Props::Lit(const Daylight& daylight) const

@@ -61,6 +61,7 @@ private:
         bool litter = false;
     };
 
+    static void Fingerprint(const Placed& placed, Print& print);
     Order ReadOrder(const Value& prop, const Value& entry = {});
     const Stock& StockOf(const Value& name, const Value& overrides);
 
