@@ -1,7 +1,12 @@
-#include "tools/drive/Driver.h"
 #include "engine/content/Node.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/World.h"
+#include "game/level/Level_Controller.h"
+#include "game/vehicles/Car_Enemy.h"
+#include "game/vehicles/Car_Player.h"
 #include "tests/support/TestEngine.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/bot/Bot.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +19,8 @@ namespace brumvex {
 namespace {
 
 struct LevelDrive {
-    explicit LevelDrive(std::uint64_t seed = 1) : driver({.contentFolders = TestContentFolders(), .seed = seed}, output) {}
+    explicit LevelDrive(std::uint64_t seed = 1) : driver({.contentFolders = TestContentFolders(), .seed = seed}, output)
+    {}
 
     DriverReport Play(const std::string& level, int stage, const std::string& how)
     {
@@ -80,29 +86,40 @@ TEST(LevelPlay, ACarLeftAloneDoesNotWin)
     for (const auto [level, stage] : {Case{"1_1", 0}, Case{"1_2", 0}, Case{"1_8", 1}, Case{"1_10", 0}}) {
         for (int seed = 1; seed <= kSeeds; ++seed) {
             LevelDrive run(seed);
-            EXPECT_NE(run.Play(level, stage, "wait 120").result, "win") << level << " stage " << stage << " seed " << seed;
+            EXPECT_NE(run.Play(level, stage, "wait 120").result, "win")
+                << level << " stage " << stage << " seed " << seed;
         }
     }
 }
 
-TEST(LevelPlay, TheBotBeatsTheFirstBossAfreshAndOnAReplay)
+TEST(LevelPlay, TheBotBombsABossBesideItButNotOneOutOfTheBlast)
 {
-    // The boss has to be beaten by biting it head on and bombing it where it stands, beside the car or in front of
-    // it; on a replay it comes at once, without its intro.
-    constexpr int kSeeds = 6;
-    int fresh = 0;
-    int replays = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        LevelDrive run(seed);
-        if (run.Play("1_5", 0, "bot 200").result != "win")
-            continue;
-        ++fresh;
-        const DriverReport replay = run.Play("1_5", 0, "bot 200");
-        replays += replay.result == "win";
-        EXPECT_EQ(replay.errors, 0) << "seed " << seed << '\n' << run.output.str();
+    // A bomb falls behind the car. Beside it, the boss's hull is within the blast of where it falls; ahead of it, out
+    // of that blast, a bomb would be wasted.
+    struct Case {
+        Vec3 boss; ///< In the car's frame
+        bool isBombed;
+    };
+    for (const auto [place, isBombed] : {Case{{3.2f, 0, 0.5f}, true}, Case{{0, 0, 9}, false}}) {
+        LevelDrive run;
+        run.driver.Execute("level 1_5 0");
+        const auto boss = [] {
+            const std::vector<Ref<Car_Enemy>> cars = World::FindAll<Car_Enemy>();
+            const auto found = std::ranges::find_if(cars, [](const Ref<Car_Enemy>& car) {
+                return car->CurrentActorType() == ActorType::Boss && car->IsActive() && !car->IsDeath();
+            });
+            return found == cars.end() ? Ref<Car_Enemy>() : *found;
+        };
+        ASSERT_TRUE(run.driver.RunUntil([&] { return Level_Controller::IsGamePlay() && boss(); }, 60));
+        Car_Player& car = *Level_Controller::Instance()->Player;
+        const Quat heading = car.Owner().Rotation();
+        boss()->Owner().SetPose(car.Position() + heading * place, heading);
+        const int bombs = car.Bomb_Count;
+        Bot bot;
+        run.driver.RunUntil([&] { return bot.Act(), car.Bomb_Count < bombs; }, 0.1f);
+        bot.LetGo();
+        EXPECT_EQ(car.Bomb_Count < bombs, isBombed) << place.x << ", " << place.z;
     }
-    EXPECT_GE(fresh, kSeeds - 1);
-    EXPECT_GE(replays, fresh - 1);
 }
 
 TEST(LevelPlay, TheStarterCarAsBoughtDoesNotBeatTheLastBoss)

@@ -22,7 +22,7 @@ constexpr float kCornerReached = 2.5f;
 constexpr float kTurningCircle = 9;
 constexpr float kBiteReach = 4.5f;
 constexpr float kChargeReach = 9;
-constexpr float kBombReach = 3.5f; ///< From where a bomb falls to a foe's hull; under the smallest blast
+constexpr float kBombReach = 2.5f; ///< From where a bomb falls to a foe's hull, well inside the smallest blast
 
 // Degrees.
 constexpr float kOnCourse = 4;
