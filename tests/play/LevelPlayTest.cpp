@@ -92,15 +92,17 @@ TEST(LevelPlay, ACarLeftAloneDoesNotWin)
     }
 }
 
-TEST(LevelPlay, TheBotBombsABossBesideItButNotOneOutOfTheBlast)
+TEST(LevelPlay, TheBotBombsABossBesideItButNotOneOutOfTheBlastNorWithItsLastBombs)
 {
     // A bomb falls behind the car. Beside it, the boss's hull is within the blast of where it falls; ahead of it, out
-    // of that blast, a bomb would be wasted.
+    // of that blast, a bomb would be wasted. The last three are kept for the small foes that join the boss.
     struct Case {
         Vec3 boss; ///< In the car's frame
+        int bombs;
         bool isBombed;
     };
-    for (const auto [place, isBombed] : {Case{{3.2f, 0, 0.5f}, true}, Case{{0, 0, 9}, false}}) {
+    for (const auto [place, bombs, isBombed] :
+         {Case{{3.2f, 0, 0.5f}, 10, true}, Case{{0, 0, 9}, 10, false}, Case{{3.2f, 0, 0.5f}, 3, false}}) {
         LevelDrive run;
         run.driver.Execute("level 1_5 0");
         const auto boss = [] {
@@ -114,11 +116,11 @@ TEST(LevelPlay, TheBotBombsABossBesideItButNotOneOutOfTheBlast)
         Car_Player& car = *Level_Controller::Instance()->Player;
         const Quat heading = car.Owner().Rotation();
         boss()->Owner().SetPose(car.Position() + heading * place, heading);
-        const int bombs = car.Bomb_Count;
+        car.Bomb_Count = bombs;
         Bot bot;
         run.driver.RunUntil([&] { return bot.Act(), car.Bomb_Count < bombs; }, 0.1f);
         bot.LetGo();
-        EXPECT_EQ(car.Bomb_Count < bombs, isBombed) << place.x << ", " << place.z;
+        EXPECT_EQ(car.Bomb_Count < bombs, isBombed) << place.x << ", " << place.z << " with " << bombs;
     }
 }
 

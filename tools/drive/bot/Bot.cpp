@@ -15,6 +15,7 @@ constexpr int kThinkEvery = 15;
 constexpr int kPatience = 25 * Time::kFramesPerSecond; ///< Then it tries another goal
 constexpr int kStuckAfter = 80;
 constexpr int kBackUpFor = 55;
+constexpr int kBombsKept = 3;
 constexpr int kFightMemory = 2 * Time::kFramesPerSecond; ///< Over which it judges who is winning
 
 // Units.
@@ -54,15 +55,17 @@ float DistanceToHull(const IActor& actor, Vec3 point)
     return Length(local - glm::clamp(local, -half, half));
 }
 
-/// Whether a bomb that falls there would catch a foe in its blast. While a boss is about, the bombs are kept for it.
-bool IsWorthABomb(const Level_Controller& level, Vec3 dropPoint)
+/// Whether a bomb that falls there would catch a foe in its blast. While a boss is about, the last few are kept for the
+/// small foes that join it, and would eat the car while it bites the boss.
+bool IsWorthABomb(const Level_Controller& level, Vec3 dropPoint, int bombs)
 {
     const std::vector<Ref<IActor>> actors = level.GetActors();
     const auto isFoe = [](const Ref<IActor>& actor) { return actor && IsFoe(*actor); };
     const bool isBossAbout =
         std::ranges::any_of(actors, [&](const Ref<IActor>& actor) { return isFoe(actor) && IsBig(*actor); });
     return std::ranges::any_of(actors, [&](const Ref<IActor>& actor) {
-        return isFoe(actor) && (!isBossAbout || IsBig(*actor)) && DistanceToHull(*actor, dropPoint) < kBombReach;
+        return isFoe(actor) && (!isBossAbout || !IsBig(*actor) || bombs > kBombsKept) &&
+               DistanceToHull(*actor, dropPoint) < kBombReach;
     });
 }
 
@@ -113,7 +116,7 @@ void Bot::Act()
                      !FallsOff(car.Position(), car.Forward() * 14.0f);
     // The key must come up between two bombs.
     const Vec3 dropPoint = car.BombGeneratePoint ? car.BombGeneratePoint->Position() : car.Position();
-    controls.bomb = !_last.bomb && car.Bomb_Count > 0 && IsWorthABomb(*level, dropPoint);
+    controls.bomb = !_last.bomb && car.Bomb_Count > 0 && IsWorthABomb(*level, dropPoint, car.Bomb_Count);
     Hold(controls);
 }
 
