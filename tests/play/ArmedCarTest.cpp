@@ -6,8 +6,8 @@ namespace brumvex {
 namespace {
 
 // Once the pools are warm, every bullet, impact, blast and bomb of a long fight comes from them again. A pool grows to
-// the busiest moment it has met, and the impacts' pool meets new ones for several minutes of this fight (582 copies
-// after five, 606 after eight), so the pools are warmed by ten minutes of it first.
+// the busiest moment it has met, and the impacts' pool meets busier ones for several minutes of this fight, so the
+// pools are warmed by ten minutes of it first.
 TEST(ArmedCar, TenMinutesOfFiringAmongEnemiesAddNoObjectsOnceThePoolsAreWarm)
 {
     constexpr int kMinute = 60 * Time::kFramesPerSecond;

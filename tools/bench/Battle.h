@@ -23,8 +23,7 @@
 namespace brumvex {
 
 /// The boar with every slot busy, each item at its highest tier, standing in the first level among 16 enemies, with the
-/// waves stopped. Both sides are healed every frame, so the fight goes on (only a blast that takes an enemy's whole
-/// health at once kills it); beside the car's own guns, its turret sends bullets at
+/// waves stopped. Both sides are healed every frame, so the fight goes on; beside the car's own guns, its turret sends bullets at
 /// the pack until 200 are in the air.
 class Battle {
 public:
@@ -48,6 +47,10 @@ public:
             mission.TargetCount = std::numeric_limits<float>::max();
         _player = level->Player;
         _enemies = Ring{8, 3}.Place(*level->Enemy_Generator, _player->Position(), kKinds, kEnemies);
+        // Healed every frame, an enemy could still die of a blast that takes its whole health at once, and the pack
+        // would thin out over a long fight.
+        for (const Ref<Car_Enemy>& enemy : _enemies)
+            enemy->HP_StartPoints = kHealth;
         _turret = _player->Owner().GetInChildren<Gun_Controller>();
         if (!_turret)
             throw Error("the boar has no turret");
@@ -88,6 +91,7 @@ public:
 private:
     static constexpr int kBoar = 3; ///< The car with the most slots: two drones and two gadgets
     static constexpr float kNear = 20;
+    static constexpr float kHealth = 1e6f; ///< More than any one frame's blows
 
     static void ArmTheBoar()
     {
