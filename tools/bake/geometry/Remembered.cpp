@@ -1,71 +1,48 @@
 #include "tools/bake/geometry/Remembered.h"
 
+#include "tools/bake/Bytes.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
-#include <sstream>
-#include <type_traits>
 
 namespace brumvex::bake {
 namespace {
 
 namespace fs = std::filesystem;
 
-template <typename T>
-    requires std::is_trivially_copyable_v<T>
-void Append(std::string& bytes, const T& value)
-{
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
-}
-
-void Append(std::string& bytes, const std::string& text)
-{
-    Append(bytes, text.size());
-    bytes += text;
-}
-
 /// All of a model, so that two models that differ in anything have different bytes.
-void Append(std::string& bytes, const Model& model)
-{
-    Append(bytes, model.nodes.size());
-    for (const ModelNode& node : model.nodes) {
-        Append(bytes, node.name);
-        Append(bytes, node.frame);
-        Append(bytes, node.parent);
-    }
-    Append(bytes, model.surfaces.size());
-    for (const Surface& surface : model.surfaces) {
-        Append(bytes, surface.material);
-        Append(bytes, surface.node);
-        Append(bytes, surface.shaded);
-        Append(bytes, surface.triangles.size());
-        bytes.append(reinterpret_cast<const char*>(surface.triangles.data()), surface.triangles.size() * sizeof(Triangle));
-    }
-}
-
-/// Reads what Append wrote, and throws at the first thing that does not fit.
-class Reader {
+class Writer : public ByteWriter {
 public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+    using ByteWriter::Put;
 
-    template <typename T>
-        requires std::is_trivially_copyable_v<T>
-    void Get(T& value)
+    void Put(const Model& model)
     {
-        std::memcpy(&value, Take(sizeof(T)), sizeof(T));
+        Put(model.nodes.size());
+        for (const ModelNode& node : model.nodes) {
+            Put(node.name);
+            Put(node.frame);
+            Put(node.parent);
+        }
+        Put(model.surfaces.size());
+        for (const Surface& surface : model.surfaces) {
+            Put(surface.material);
+            Put(surface.node);
+            Put(surface.shaded);
+            Put(surface.triangles.size());
+            PutRaw(surface.triangles.data(), surface.triangles.size() * sizeof(Triangle));
+        }
     }
+};
 
-    void Get(std::string& text)
-    {
-        size_t size = 0;
-        Get(size);
-        text.assign(Take(size), size);
-    }
+class Reader : public ByteReader {
+public:
+    using ByteReader::ByteReader;
+    using ByteReader::Get;
 
     void Get(Model& model)
     {
@@ -88,36 +65,12 @@ public:
             std::memcpy(surface.triangles.data(), Take(count * sizeof(Triangle)), count * sizeof(Triangle));
         }
     }
-
-    bool AtEnd() const { return _bytes.empty(); }
-
-private:
-    size_t Fitting(size_t count, size_t size) const
-    {
-        if (count > _bytes.size() / size)
-            throw std::runtime_error("too long");
-        return count;
-    }
-
-    const char* Take(size_t size)
-    {
-        if (size > _bytes.size())
-            throw std::runtime_error("too short");
-        const char* start = _bytes.data();
-        _bytes.remove_prefix(size);
-        return start;
-    }
-
-    std::string_view _bytes;
 };
 
 /// Two different hashes of the key: the name of its file, and a check that the file is its own.
 std::pair<std::uint64_t, std::uint64_t> PrintsOf(std::string_view key)
 {
-    std::uint64_t first = 0xcbf29ce484222325ull, second = std::hash<std::string_view>()(key);
-    for (const char byte : key)
-        first = (first ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
-    return {first, second};
+    return {PrintOf(key), std::hash<std::string_view>()(key)};
 }
 
 struct Store {
@@ -135,14 +88,11 @@ Store& TheStore()
 
 std::optional<Model> Recall(const Store& store, const fs::path& file, std::uint64_t check)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes)
         return std::nullopt;
-    std::ostringstream read;
-    read << stream.rdbuf();
-    const std::string bytes = std::move(read).str();
     try {
-        Reader reader(bytes);
+        Reader reader(*bytes);
         std::string version;
         std::uint64_t kept = 0;
         Model model;
@@ -158,16 +108,11 @@ std::optional<Model> Recall(const Store& store, const fs::path& file, std::uint6
 
 void Keep(const Store& store, const fs::path& file, std::uint64_t check, const Model& model)
 {
-    std::string bytes;
-    Append(bytes, store.version);
-    Append(bytes, check);
-    Append(bytes, model);
-    const fs::path draft = file.string() + ".new";
-    std::ofstream(draft, std::ios::binary) << bytes;
-    std::error_code error;
-    fs::rename(draft, file, error);
-    if (error)
-        fs::remove(draft, error);
+    Writer writer;
+    writer.Put(store.version);
+    writer.Put(check);
+    writer.Put(model);
+    ReplaceFile(file, writer.Bytes()); // A model that cannot be kept is only made again next time
 }
 
 } // namespace
@@ -185,8 +130,10 @@ void RememberIn(const fs::path& folder, std::string version)
 Model Remembered(std::string_view step, Model model, const std::function<void(Model&)>& make)
 {
     Store& store = TheStore();
-    std::string key(step);
-    Append(key, model);
+    Writer writer;
+    writer.Bytes() = step;
+    writer.Put(model);
+    std::string key = std::move(writer.Bytes());
     std::promise<Model> promise;
     std::shared_future<Model> known;
     {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace brumvex::bake {
+
+// What the bake keeps between runs is written as plain bytes, and read back with a check at every step, so that a
+// damaged or foreign file is turned away rather than read wrong.
+
+/// FNV-1a of the bytes: the same bytes give the same print in every run.
+std::uint64_t PrintOf(std::string_view bytes);
+
+/// A file's bytes, or nothing if it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Writes the file beside itself first and then moves it into place, so that no reader meets half of it. On failure
+/// the file is as it was, and the answer is false.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Appends plain values as their bytes, and texts with their length before them.
+class ByteWriter {
+public:
+    template <typename T>
+        requires std::is_trivially_copyable_v<T>
+    void Put(const T& value)
+    {
+        _bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+
+    void Put(const std::string& text)
+    {
+        Put(static_cast<std::uint64_t>(text.size()));
+        _bytes += text;
+    }
+
+    void PutRaw(const void* data, std::size_t size) { _bytes.append(static_cast<const char*>(data), size); }
+
+    std::string& Bytes() { return _bytes; }
+
+private:
+    std::string _bytes;
+};
+
+/// Reads what a ByteWriter wrote, and throws at the first thing that does not fit.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : _bytes(bytes) {}
+
+    template <typename T>
+        requires std::is_trivially_copyable_v<T>
+    void Get(T& value)
+    {
+        std::memcpy(&value, Take(sizeof(T)), sizeof(T));
+    }
+
+    void Get(std::string& text)
+    {
+        std::uint64_t size = 0;
+        Get(size);
+        text.assign(Take(size), size);
+    }
+
+    bool AtEnd() const { return _bytes.empty(); }
+
+protected:
+    /// The count, if that many things of that size can still follow.
+    std::size_t Fitting(std::uint64_t count, std::size_t size) const
+    {
+        if (count > _bytes.size() / size)
+            throw std::runtime_error("too long");
+        return count;
+    }
+
+    const char* Take(std::uint64_t size)
+    {
+        if (size > _bytes.size())
+            throw std::runtime_error("too short");
+        const char* start = _bytes.data();
+        _bytes.remove_prefix(size);
+        return start;
+    }
+
+private:
+    std::string_view _bytes;
+};
+
+} // namespace brumvex::bake
