@@ -7,10 +7,9 @@
 #include "game/map/Map_Controller.h"
 #include "game/map/planet/MapCameraRotator.h"
 #include "game/map/planet/Map_Planet.h"
+#include "tools/bench/Clocks.h"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace brumvex {
 namespace {
@@ -32,14 +31,6 @@ struct SpinningMap {
         rotator = Map_Controller::Instance()->GetCurrentPlanet()->mapCameraRotator;
     }
 };
-
-/// Processor time of every thread of the process, in milliseconds: the main thread's and the rasteriser's.
-double ProcessMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void MapSpinDraw(benchmark::State& state)
 {

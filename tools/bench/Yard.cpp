@@ -5,9 +5,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "tools/bench/Clocks.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace brumvex {
 namespace {
@@ -21,15 +21,6 @@ constexpr Vec2 kReach{38, 29}; ///< Half the ground that the fight covers, a lit
 Vec3 RandomSpot()
 {
     return {Random::Range(-kReach.x, kReach.x), 0, Random::Range(-kReach.y, kReach.y)};
-}
-
-/// What the calling thread alone has spent on the processor, ms. Unlike the frame's time, it hardly depends on how busy
-/// the machine is, and it is the part of drawing that the rasteriser's threads cannot share.
-double ThreadMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// Drives its car as the game does, by writing the rotation and pushing, towards one spot after another.
