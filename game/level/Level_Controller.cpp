@@ -612,15 +612,15 @@ std::vector<Ref<IActor>> Level_Controller::GetActors() const
     std::vector<Ref<IActor>> actors;
     if (Civil_Generator) {
         for (const Ref<Car_Civil>& civil : Civil_Generator->GetAllCivil())
-            actors.emplace_back(civil.Get());
+            actors.emplace_back(civil);
     }
     if (Enemy_Generator) {
         for (const Ref<Car_Enemy>& enemy : Enemy_Generator->GetAllEnemies()) {
-            actors.emplace_back(enemy.Get());
+            actors.emplace_back(enemy);
             if (const Ref<CarBossTrain> train = enemy.As<CarBossTrain>()) {
                 for (const Ref<AbstractWagon>& wagon : train->Wagons()) {
                     if (wagon)
-                        actors.emplace_back(wagon.Get());
+                        actors.emplace_back(wagon);
                 }
             }
         }
@@ -628,7 +628,7 @@ std::vector<Ref<IActor>> Level_Controller::GetActors() const
     for (const Ref<IActor>& player : GetAllPlayers())
         actors.push_back(player);
     for (const Ref<AlienTurret>& turret : AlienTurrets())
-        actors.emplace_back(turret.Get());
+        actors.emplace_back(turret);
     return actors;
 }
 

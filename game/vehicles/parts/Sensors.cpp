@@ -116,20 +116,7 @@ bool IsEnemySide(ActorType type)
     return type == ActorType::Enemy || type == ActorType::Boss || type == ActorType::Minion;
 }
 
-/// The actor on the touched object, among `actors` or else the level's. The jaws touch the ground and walls far more
-/// often than cars, and an object that carries no actor cannot be one, so those skip the search.
-Ref<IActor> FindTouchedActor(const Object& touched, const ActorSource& actors)
-{
-    if (std::ranges::none_of(touched.Components(),
-                             [](Component* component) { return dynamic_cast<IActor*>(component) != nullptr; }))
-        return nullptr;
-    const int instanceId = touched.Id();
-    if (const ActorList list = actors ? actors() : ActorList(); !list.empty())
-        return EntitiesEnurableHandler::TryFindByInstanceId(list, instanceId);
-    if (const Ref<Level_Controller> level = Level_Controller::Instance())
-        return EntitiesEnurableHandler::TryFindByInstanceId(level->GetActors(), instanceId);
-    return nullptr;
-}
+constexpr std::size_t kTouchedKept = 32; ///< Beyond this many, colliders that have gone are forgotten
 
 } // namespace
 
@@ -144,11 +131,41 @@ void Car_EatTrigger::Init(EatCallback eat, Ref<Animator> animator, Ref<Car_Playe
     _active = true;
 }
 
+bool Car_EatTrigger::CarriesActor(const Collider& touched)
+{
+    const void* identity = touched.Life().Identity();
+    const auto known = std::ranges::find(_touched, identity, [](const Touched& t) { return t.collider.Identity(); });
+    if (known != _touched.end())
+        return known->carriesActor;
+    if (_touched.size() >= kTouchedKept)
+        std::erase_if(_touched, [](const Touched& t) { return !t.collider.Target(); });
+    if (_touched.size() >= kTouchedKept)
+        _touched.clear();
+    const bool carries = std::ranges::any_of(
+        touched.Owner().Components(), [](Component* component) { return dynamic_cast<IActor*>(component) != nullptr; });
+    _touched.push_back({touched.Life(), carries});
+    return carries;
+}
+
+/// The actor on the touched object, among `_actors` or else the level's. The jaws touch the ground and walls far more
+/// often than cars, and an object that carries no actor cannot be one, so those skip the search.
+IActor* Car_EatTrigger::FindTouchedActor(const Collider& touched)
+{
+    if (!CarriesActor(touched))
+        return nullptr;
+    const int instanceId = touched.Owner().Id();
+    if (const ActorList list = _actors ? _actors() : ActorList(); !list.empty())
+        return EntitiesEnurableHandler::TryFindByInstanceId(list, instanceId);
+    if (const Ref<Level_Controller> level = Level_Controller::Instance())
+        return EntitiesEnurableHandler::TryFindByInstanceId(level->GetActors(), instanceId).Get();
+    return nullptr;
+}
+
 void Car_EatTrigger::OnTriggerStay(Collider& other)
 {
     if (!_active || !onEat)
         return;
-    const Ref<IActor> actor = FindTouchedActor(other.Owner(), _actors);
+    IActor* const actor = FindTouchedActor(other);
     if (!actor) {
         if (_turboBite && other.Layer() == Layers::kWall)
             _turboBite->BiteEnemy();
@@ -177,9 +194,16 @@ Sequence Car_EatTrigger::Chew()
     SetAnim(false);
 }
 
+void Car_EatTrigger::OnTriggerExit(Collider& other)
+{
+    const void* identity = other.Life().Identity();
+    std::erase_if(_touched, [&](const Touched& t) { return t.collider.Identity() == identity; });
+}
+
 void Car_EatTrigger::OnDisable()
 {
     _eatingAnim = false;
+    _touched.clear();
 }
 
 } // namespace brumvex

@@ -61,13 +61,24 @@ public:
     bool IsActivated() const { return _active; }
 
     void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
 private:
+    /// Whether a collider that the jaws touch has an actor on its object, remembered while they touch it: they touch
+    /// the same ground, walls and cars at every step, and the components of a car's object do not change.
+    struct Touched {
+        Lifeline collider;
+        bool carriesActor;
+    };
+
     void OnDisable() override;
     /// The chewing plays for at least a second each time that it starts.
     Sequence Chew();
     void SetAnim(bool eating);
+    bool CarriesActor(const Collider& touched);
+    IActor* FindTouchedActor(const Collider& touched);
 
+    std::vector<Touched> _touched;
     Ref<Car_Player_TurboBite> _turboBite;
     ActorType _currentActorType = ActorType::Player;
     ActorSource _actors;
