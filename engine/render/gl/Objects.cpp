@@ -71,9 +71,19 @@ bool IsSoftware()
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
-Program::Program(std::string_view vertex, std::string_view fragment, std::span<const std::string_view> features)
+bool HasGather()
 {
-    std::string header = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 1);
+}
+
+Program::Program(std::string_view vertex, std::string_view fragment, std::span<const std::string_view> features,
+                 std::string_view version)
+{
+    std::string header = fmt::format("#version {}\nprecision highp float;\nprecision highp sampler2D;\n", version);
     for (const std::string_view feature : features)
         header += fmt::format("#define {}\n", feature);
     Attach(_name, GL_VERTEX_SHADER, fmt::format("{}{}", header, vertex));

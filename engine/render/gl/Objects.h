@@ -40,10 +40,14 @@ void DeleteUnused();
 /// Whether the processor does the drawing.
 bool IsSoftware();
 
+/// Whether shaders of version 3.1 can be compiled, which read four texels in one go.
+bool HasGather();
+
 class Program {
 public:
     /// Each of `features` is #defined in both stages. Throws with the compiler's message.
-    Program(std::string_view vertex, std::string_view fragment, std::span<const std::string_view> features = {});
+    Program(std::string_view vertex, std::string_view fragment, std::span<const std::string_view> features = {},
+            std::string_view version = "300 es");
 
     void Use() const { glUseProgram(_name); }
 

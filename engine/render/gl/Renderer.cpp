@@ -119,8 +119,11 @@ void Renderer::DrawWorld()
 
     screen.Bind();
     std::vector<std::string_view> features;
-    if (_software && scale >= kSmoothFromScale)
+    if (_software && scale >= kSmoothFromScale) {
         features.push_back("SMOOTH");
+        if (_gathers)
+            features.push_back("GATHER");
+    }
     if (const auto tint = EffectOf<ScreenTint>(cameras)) {
         features.push_back("TINT");
         return Stretch(*picture, features, tint->color, tint->vignette);
@@ -194,8 +197,11 @@ const Target& Renderer::Blurred(const Target& picture, float amount)
 
 void Renderer::Stretch(const Target& picture, std::vector<std::string_view> features, const Color& tint, float vignette)
 {
-    Program& program =
-        _screenPrograms.try_emplace(features, kScreenShader.vertex, kScreenShader.fragment, features).first->second;
+    const bool gathers = std::ranges::find(features, "GATHER") != features.end();
+    Program& program = _screenPrograms
+                           .try_emplace(features, kScreenShader.vertex, kScreenShader.fragment, features,
+                                        gathers ? "310 es" : "300 es")
+                           .first->second;
     program.Use();
     program.Set("texel", 1.0f / Vec2(picture.Size()));
     program.Set("tint", tint.ToVec4());

@@ -58,6 +58,7 @@ private:
                  float vignette = 0);
 
     const bool _software = IsSoftware();
+    const bool _gathers = HasGather();
     MeshPainter _meshes;
     QuadPainter _quads;
     std::map<std::vector<std::string_view>, Program> _screenPrograms; ///< By their features

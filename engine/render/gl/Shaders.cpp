@@ -224,7 +224,15 @@ void main()
 {
 #ifdef SMOOTH
     // Finds the direction of an edge from the four texels round the pixel, and blurs along it. Reading those four
-    // as they are costs the rasteriser much less than blending four neighbours of its own for each.
+    // as they are costs the rasteriser much less than blending four neighbours of its own for each, and gathering
+    // them in one read less again.
+#ifdef GATHER
+    vec4 around = textureGather(picture, uv, 1);
+    float a = around.x;
+    float b = around.y;
+    float c = around.w;
+    float d = around.z;
+#else
     ivec2 corner = ivec2(floor(uv / texel - 0.5));
     ivec2 most = textureSize(picture, 0) - 1;
     ivec2 low = clamp(corner, ivec2(0), most);
@@ -233,6 +241,7 @@ void main()
     float b = texelFetch(picture, high, 0).g;
     float c = texelFetch(picture, low, 0).g;
     float d = texelFetch(picture, ivec2(high.x, low.y), 0).g;
+#endif
     vec2 along = vec2(a + b - c - d, a + c - b - d);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06) * 0.4, -1.2, 1.2) * texel;
     pixel = (texture(picture, uv + along) + texture(picture, uv - along)) * 0.5;

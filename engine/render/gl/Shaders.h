@@ -20,7 +20,8 @@ extern const ShaderSource kHullShader;
 /// Quad lists. Feature: TEXTURED.
 extern const ShaderSource kQuadShader;
 
-/// One triangle that covers the target with a texture. Features: SMOOTH (softens jagged edges), TINT.
+/// One triangle that covers the target with a texture. Features: SMOOTH (softens jagged edges), with GATHER where
+/// shaders of version 3.1 compile; TINT.
 extern const ShaderSource kScreenShader;
 
 } // namespace brumvex::gl
