@@ -134,6 +134,39 @@ TEST(Recipes, PatchesTileARoundModelAndEachStandsUprightOnItsCell)
     EXPECT_EQ(names.size(), 25u);
 }
 
+TEST(Recipes, ASimplerCopyKeepsItsNodesColoursAndShape)
+{
+    const std::string shapes = "shapes: [{sphere: 1, sides: 32, rings: 16, color: e8352c}, "
+                               "{node: Lid, at: [0, 1.2, 0], shapes: [{box: .4, color: ffffff}]}]";
+    const Model whole = Built(shapes);
+    const Model simpler = Built("simplify: .05\n" + shapes);
+    EXPECT_LT(simpler.TriangleCount(), whole.TriangleCount() * 3 / 4);
+    ASSERT_EQ(simpler.nodes.size(), whole.nodes.size());
+    EXPECT_EQ(simpler.nodes[0].name, "Lid");
+    EXPECT_THAT(simpler.Bounds().min, IsNear(whole.Bounds().min));
+    EXPECT_THAT(simpler.Bounds().max, IsNear(whole.Bounds().max));
+    // Still closed, and no thinner than the error allows.
+    EXPECT_NEAR(Volume(simpler, Vec3(0)), Volume(simpler, Vec3(3, 1, 2)), 1e-3f);
+    EXPECT_GT(Volume(simpler, Vec3(0)), Volume(whole, Vec3(0)) * 0.85f);
+
+    // The box has nothing to spare, and each corner keeps the colour and normal of one of the whole's corners.
+    std::set<std::array<float, 6>> corners;
+    for (const Surface& surface : whole.surfaces)
+        for (const Triangle& triangle : surface.triangles)
+            for (const Vertex& vertex : triangle)
+                corners.insert({vertex.normal.x, vertex.normal.y, vertex.normal.z, vertex.color.r, vertex.color.g,
+                                vertex.color.b});
+    for (const Surface& surface : simpler.surfaces) {
+        if (surface.node == 0) {
+            EXPECT_EQ(surface.triangles.size(), 12u);
+        }
+        for (const Triangle& triangle : surface.triangles)
+            for (const Vertex& vertex : triangle)
+                EXPECT_TRUE(corners.contains({vertex.normal.x, vertex.normal.y, vertex.normal.z, vertex.color.r,
+                                              vertex.color.g, vertex.color.b}));
+    }
+}
+
 TEST(Recipes, AnOpenLatheLeavesItsEndsOpen)
 {
     EXPECT_EQ(Built("{lathe: [[1, 2], [1, 0]], sides: 16, open: true}").TriangleCount(), 32u);

@@ -37,22 +37,27 @@ void MapSpinDraw(benchmark::State& state)
     SpinningMap map;
     Offscreen::Draw();
     const double start = ProcessMilliseconds();
-    double draws = 0, triangles = 0;
+    double draws = 0, triangles = 0, mainThread = 0;
     for (auto _ : state) {
+        const double before = ThreadMilliseconds();
         map.rotator->RotateByDir({0.6f, 0});
         map.engine.RunFrame();
         Offscreen::Draw();
+        mainThread += ThreadMilliseconds() - before;
         draws += DrawStatistics::Instance().drawCalls;
         triangles += DrawStatistics::Instance().triangles;
     }
     // On a loaded machine the frame's time says more about the load than about the frame; the work does not.
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allThreadsMs"] = (ProcessMilliseconds() - start) / frames;
+    // What the rasteriser's threads cannot share: the frame's logic, and each vertex and triangle set up for them.
+    state.counters["mainThreadMs"] = mainThread / frames;
     // A frame's mean over the run, for the planet shows more or less of itself as it turns.
     state.counters["draws"] = draws / frames;
     state.counters["triangles"] = triangles / frames;
 }
-BENCHMARK(MapSpinDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A whole turn of the planet at the equator, so that every run sees the same lands.
+BENCHMARK(MapSpinDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 } // namespace
 } // namespace brumvex

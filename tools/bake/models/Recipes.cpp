@@ -1,6 +1,7 @@
 #include "tools/bake/models/Recipes.h"
 
 #include "engine/base/Parallel.h"
+#include "engine/render/Triangles.h"
 #include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/geometry/Noise.h"
 #include "tools/bake/geometry/Path.h"
@@ -13,6 +14,8 @@
 #include <glm/gtx/intersect.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <map>
 
 namespace brumvex::bake {
 namespace {
@@ -28,7 +31,7 @@ constexpr float kShadeTexels = 110; ///< Across the model
 const Keys kEntryKeys{"at",    "on",     "rot",   "scale",    "stick",  "mirror", "repeat",
                       "step",  "around", "sweep", "along",    "follow", "node",   "if",
                       "alone", "color",  "cycle", "material", "smooth", "sides",  "vary"};
-const Keys kRecipeKeys{"palette", "params", "shade", "solid", "patches"};
+const Keys kRecipeKeys{"palette", "params", "shade", "solid", "patches", "simplify"};
 const Keys kFileKeys{"family", "parts"};
 
 /// Darkens what is hemmed in. Surfaces that have their shade already only cast it.
@@ -100,6 +103,40 @@ void CutIntoPatches(Model& model, int cells)
         }
     }
     model.surfaces = std::move(cut);
+}
+
+/// Takes triangles away from each surface while none of it moves further than `error` from where it was, for a model
+/// that is only ever seen small. Corners that are one vertex stay one, so seams of colour and creases stay in place.
+void Simplify(Model& model, float error)
+{
+    for (Surface& surface : model.surfaces) {
+        Triangles indexed;
+        std::vector<Vertex> original;
+        std::map<std::array<float, 9>, std::uint32_t> seen;
+        for (const Triangle& triangle : surface.triangles) {
+            for (const Vertex& vertex : triangle) {
+                const std::array key{vertex.position.x, vertex.position.y, vertex.position.z,
+                                     vertex.normal.x,   vertex.normal.y,   vertex.normal.z,
+                                     vertex.color.r,    vertex.color.g,    vertex.color.b};
+                const auto index = static_cast<std::uint32_t>(original.size());
+                const auto [found, isNew] = seen.try_emplace(key, index);
+                if (isNew) {
+                    original.push_back(vertex);
+                    // The folding never reads colours, so the bytes carry the vertex back to its own.
+                    indexed.vertices.push_back({vertex.position, vertex.normal, std::bit_cast<std::array<std::uint8_t, 4>>(index)});
+                }
+                indexed.indices.push_back(found->second);
+            }
+        }
+        const Triangles simpler = indexed.Simplified(error);
+        std::vector<Triangle> kept(simpler.indices.size() / 3);
+        for (std::size_t corner = 0; corner < kept.size() * 3; ++corner) {
+            const Triangles::Vertex& moved = simpler.vertices[simpler.indices[corner]];
+            Vertex& vertex = kept[corner / 3][corner % 3] = original[std::bit_cast<std::uint32_t>(moved.color)];
+            vertex.position = moved.position;
+        }
+        surface.triangles = std::move(kept);
+    }
 }
 
 /// Numbers the second and later of equally named siblings.
@@ -384,6 +421,9 @@ Model RecipeBook::Build(const Recipe& recipe, const Value& overrides)
     if (!recipe.body.IsList())
         if (const Value patches = recipe.body["patches"])
             CutIntoPatches(model, patches.Integer(1, 1, 16));
+    if (!recipe.body.IsList())
+        if (const Value error = recipe.body["simplify"])
+            Simplify(model, error.Length(0, 0.001f));
     return model;
 }
 
