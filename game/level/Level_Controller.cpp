@@ -617,11 +617,11 @@ std::vector<Ref<IActor>> Level_Controller::GetActors() const
     if (Enemy_Generator) {
         for (const Ref<Car_Enemy>& enemy : Enemy_Generator->GetAllEnemies()) {
             actors.emplace_back(enemy);
-            if (const Ref<CarBossTrain> train = enemy.As<CarBossTrain>()) {
-                for (const Ref<AbstractWagon>& wagon : train->Wagons()) {
-                    if (wagon)
-                        actors.emplace_back(wagon);
-                }
+            if (!enemy)
+                continue;
+            for (const Ref<AbstractWagon>& wagon : enemy->Wagons()) {
+                if (wagon)
+                    actors.emplace_back(wagon);
             }
         }
     }

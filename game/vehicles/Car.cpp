@@ -355,9 +355,10 @@ void Car::SteerWheels(float roll)
         return;
     const float multiplier = WheelsArt ? WheelsArt->SpeedMultiplier * 3 : 1;
     _steeredWheelRoll -= roll * multiplier;
+    const Quat steered = Euler({_steeredWheelRoll, _wheelTurn_Counter * WheelTurn_MaxAngle, 0});
     for (const Ref<Object>& wheel : wheels) {
         if (wheel)
-            wheel->SetLocalEulerAngles({_steeredWheelRoll, _wheelTurn_Counter * WheelTurn_MaxAngle, 0});
+            wheel->SetLocalRotation(steered);
     }
 }
 

@@ -3,8 +3,11 @@
 #include "game/core/toolkit/PoolElement.h"
 #include "game/vehicles/Car.h"
 
+#include <span>
+
 namespace brumvex {
 
+class AbstractWagon;
 class BarSystem;
 class CarEnemySound;
 class SoundEmitter;
@@ -43,6 +46,8 @@ public:
     void DeathFunctional() override;
     void SetEndGame() override;
     virtual void UpdateHpBar();
+    /// What it pulls behind it: only a train pulls anything.
+    virtual std::span<const Ref<AbstractWagon>> Wagons() const { return {}; }
 
     /// Sets off a bomb of `BombTypeBoom` where it stands.
     void Boom();

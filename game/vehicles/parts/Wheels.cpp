@@ -39,9 +39,11 @@ void Car_WheelsArt_Controller::SetRotate(float speed, bool goBack)
     const float roll = goBack ? -speed : speed;
     if (_isChassyGo && Chassy_Game_OffsetTexture)
         Chassy_Game_OffsetTexture->SetPercent(roll);
+    // Every wheel rolls by the same turn.
+    const Quat turn = Euler({roll * SpeedMultiplier, 0, 0});
     for (const Ref<Object>* wheel : AllWheels()) {
         if (*wheel)
-            (*wheel)->Rotate({roll * SpeedMultiplier, 0, 0});
+            (*wheel)->SetLocalRotation((*wheel)->LocalRotation() * turn);
     }
 }
 

@@ -16,7 +16,7 @@ public:
 
     FIELDS(CarBossTrain, offsetBeetwenWagons, _wagons)
 
-    const std::vector<Ref<AbstractWagon>>& Wagons() const { return _wagons; }
+    std::span<const Ref<AbstractWagon>> Wagons() const override { return _wagons; }
     /// Its own object, then those of its wagons.
     std::vector<Ref<Object>> GetMoveTransforms() const;
     /// Null if it has a controller of another kind.
