@@ -67,7 +67,8 @@ void Reports::SendContact(const Report& report, Proxy& own, Proxy& other)
 
     const float side = &own == report.a ? 1 : -1;
     const std::span points = std::span(_points).subspan(report.firstPoint, report.pointCount);
-    Collision collision{own.collider, other.collider, {points.begin(), points.end()}, report.velocity * -side};
+    Collision collision{own.collider, other.collider, std::move(_spare), report.velocity * -side};
+    collision.contacts.assign(points.begin(), points.end());
     for (ContactPoint& contact : collision.contacts)
         contact.normal *= side;
 
@@ -77,6 +78,7 @@ void Reports::SendContact(const Report& report, Proxy& own, Proxy& other)
     object.Notify(tell);
     if (&bodyObject != &object)
         bodyObject.Notify(tell);
+    _spare = std::move(collision.contacts);
 }
 
 } // namespace brumvex::physics

@@ -35,6 +35,7 @@ private:
 
     std::vector<Report> _reports;
     std::vector<ContactPoint> _points;
+    std::vector<ContactPoint> _spare; ///< The memory of the last collision's points, for the next
 };
 
 } // namespace brumvex::physics
