@@ -3,6 +3,10 @@
 #include "tools/bake/geometry/Gltf.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <random>
 
 namespace brumvex::bake {
 namespace {
@@ -55,6 +59,44 @@ TEST(SceneryFile, KeepsEveryCornerWhereverItsNodeLies)
         EXPECT_LT(glm::distance(Vec3(read[corner]), Vec3(written[corner])), 1e-4f) << corner;
         EXPECT_EQ(read[corner].w, written[corner].w) << corner;
     }
+}
+
+std::string Unpacked(const std::filesystem::path& file)
+{
+    const gzFile packed = gzopen(file.c_str(), "rb");
+    std::string bytes;
+    for (char block[1 << 16]; const int read = gzread(packed, block, sizeof block);)
+        bytes.append(block, static_cast<size_t>(std::max(read, 0)));
+    EXPECT_EQ(gzclose(packed), Z_OK);
+    return bytes;
+}
+
+/// Files are packed in blocks at once; whatever their length, they unpack whole, and what repeats across the
+/// blocks' edges packs as if they were one.
+TEST(SceneryFile, PacksInBlocksThatUnpackAsOne)
+{
+    std::mt19937 random(7);
+    std::string pattern(10000, 0);
+    for (char& byte : pattern)
+        byte = static_cast<char>(random());
+    std::string repeated;
+    while (repeated.size() < 1300000)
+        repeated += pattern;
+
+    const TemporaryFolder folder;
+    for (const size_t size : {size_t(0), size_t(1), size_t(256 << 10), size_t((256 << 10) + 1), repeated.size()}) {
+        const std::string bytes = repeated.substr(0, size);
+        WritePacked(bytes, folder.Path() / "it.gz");
+        EXPECT_TRUE(Unpacked(folder.Path() / "it.gz") == bytes) << size;
+        EXPECT_EQ(Packed(bytes), Packed(bytes)) << size;
+    }
+    std::vector<Bytef> whole(compressBound(static_cast<uLong>(repeated.size())));
+    uLongf wholeSize = whole.size();
+    ASSERT_EQ(compress2(whole.data(), &wholeSize, reinterpret_cast<const Bytef*>(repeated.data()),
+                        static_cast<uLong>(repeated.size()), 5),
+              Z_OK);
+    EXPECT_LT(Packed(repeated).size(), wholeSize + 500);
+    EXPECT_LT(wholeSize, 2 * pattern.size()); // Unprimed, each block would hold the pattern once more
 }
 
 } // namespace

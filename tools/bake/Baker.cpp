@@ -5,8 +5,11 @@
 #include "tools/bake/geometry/Remembered.h"
 
 #include <fmt/format.h>
+#include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -97,6 +100,7 @@ std::set<std::string> SourcesOf(const Kind& kind, const fs::path& root)
 struct LastRun {
     int version = kFailed;
     Job::Record record;
+    long milliseconds = 0; ///< That it took
 };
 using Manifest = std::map<std::string, LastRun>;
 
@@ -113,6 +117,8 @@ Manifest LoadManifest(const fs::path& path)
             run->record.inputs[name] = value;
         } else if (run && what == "out") {
             run->record.outputs.insert(name);
+        } else if (run && what == "took") {
+            std::istringstream(value) >> run->milliseconds;
         }
     }
     return manifest;
@@ -127,6 +133,7 @@ void SaveManifest(const fs::path& path, const Manifest& manifest)
             text += fmt::format("in {} {}\n", fingerprint, name);
         for (const std::string& name : run.record.outputs)
             text += fmt::format("out - {}\n", name);
+        text += fmt::format("took {} -\n", run.milliseconds);
     }
     const fs::path draft = path.string() + ".new";
     WriteBytes(draft, text);
@@ -149,6 +156,7 @@ std::string FaultIn(const Folders& folders, const std::string& source, std::stri
 /// Runs a job and returns its fault, if it has one.
 std::optional<std::string> Run(const Kind& kind, const Folders& folders, const std::string& source, LastRun& run)
 {
+    const auto start = std::chrono::steady_clock::now();
     Job job(folders, source);
     std::optional<std::string> fault;
     try {
@@ -164,7 +172,8 @@ std::optional<std::string> Run(const Kind& kind, const Folders& folders, const s
     Job::Record record = job.Done();
     if (fault)
         record.outputs.merge(run.record.outputs);
-    run = {fault ? kFailed : kind.version, std::move(record)};
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    run = {fault ? kFailed : kind.version, std::move(record), took.count()};
     return fault;
 }
 
@@ -269,11 +278,18 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
         }
     }
 
+    // The jobs that took longest last time start first, so that none of them is left to run on its own at the end.
+    // A job's own work is shared among the threads, and a thread that waits for its share of one job must not take
+    // up another job meanwhile, or the first waits for all of the second.
+    std::ranges::stable_sort(due, std::ranges::greater(),
+                             [&](const auto& job) { return now.at(job.second).milliseconds; });
     std::mutex mutex;
     size_t finished = 0;
-    ParallelFor(due.size(), [&](size_t index) {
-        const auto& [kind, source] = due[index];
-        const auto fault = Run(*kind, folders, source, now.at(source));
+    std::atomic<size_t> next = 0; ///< Whichever piece a thread is given, it takes the next job in that order
+    ParallelFor(due.size(), [&](size_t) {
+        const auto& [kind, source] = due[next++];
+        std::optional<std::string> fault;
+        tbb::this_task_arena::isolate([&] { fault = Run(*kind, folders, source, now.at(source)); });
 
         const std::scoped_lock lock(mutex);
         if (fault)

@@ -1,5 +1,7 @@
 #include "tools/bake/geometry/Gltf.h"
 
+#include "engine/base/Parallel.h"
+
 #include <glm/gtc/color_space.hpp>
 #include <meshoptimizer.h>
 #include <tiny_gltf.h>
@@ -7,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace brumvex::bake {
@@ -69,16 +74,33 @@ public:
             toNode.push_back(kMirror * glm::inverse(node.frame));
         }
 
-        std::map<std::pair<int, std::string>, std::vector<StoredVertex>> primitives;
-        for (const Surface& surface : model.surfaces)
+        // Each surface's corners are stored, and each primitive made ready, on its own thread.
+        std::vector<std::vector<StoredVertex>> stored(model.surfaces.size());
+        ParallelFor(model.surfaces.size(), [&](size_t index) {
+            const Surface& surface = model.surfaces[index];
+            stored[index].reserve(surface.triangles.size() * 3);
             for (const Triangle& triangle : surface.triangles)
                 for (const int corner : {0, 2, 1})
-                    primitives[{surface.node + 1, surface.material}].push_back(
-                        Store(triangle[corner], toNode[surface.node + 1], precision));
+                    stored[index].push_back(Store(triangle[corner], toNode[surface.node + 1], precision));
+        });
+        Primitives primitives;
+        for (size_t index = 0; index < model.surfaces.size(); ++index) {
+            std::vector<StoredVertex>& corners =
+                primitives[{model.surfaces[index].node + 1, model.surfaces[index].material}];
+            if (corners.empty())
+                corners = std::move(stored[index]);
+            else
+                corners.insert(corners.end(), stored[index].begin(), stored[index].end());
+        }
         if (precision.wholeSteps)
             CountInSteps(primitives);
-        for (const auto& [key, corners] : primitives)
-            AddPrimitive(key.first, key.second, corners);
+        std::vector<Primitives::const_iterator> order;
+        for (auto primitive = primitives.begin(); primitive != primitives.end(); ++primitive)
+            order.push_back(primitive);
+        std::vector<Indexed> indexed(order.size());
+        ParallelFor(order.size(), [&](size_t index) { indexed[index] = Indexed(order[index]->second); });
+        for (size_t index = 0; index < order.size(); ++index)
+            AddPrimitive(order[index]->first.first, order[index]->first.second, indexed[index]);
         JoinSections();
         if (primitives.empty())
             _gltf.buffers.clear();
@@ -145,17 +167,28 @@ private:
         added.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
     }
 
-    void AddPrimitive(int nodeIndex, const std::string& material, const std::vector<StoredVertex>& corners)
+    /// A primitive's distinct corners, in the order that draws them best, and its triangles' indices into them.
+    struct Indexed {
+        std::vector<StoredVertex> vertices;
+        std::vector<unsigned> indices;
+
+        Indexed() = default;
+        explicit Indexed(const std::vector<StoredVertex>& corners) : indices(corners.size())
+        {
+            const size_t count = corners.size();
+            vertices.resize(meshopt_generateVertexRemap(indices.data(), nullptr, count, corners.data(), count,
+                                                        sizeof(StoredVertex)));
+            meshopt_remapVertexBuffer(vertices.data(), corners.data(), count, sizeof(StoredVertex), indices.data());
+            meshopt_optimizeVertexCache(indices.data(), indices.data(), count, vertices.size());
+            meshopt_optimizeVertexFetch(vertices.data(), indices.data(), count, vertices.data(), vertices.size(),
+                                        sizeof(StoredVertex));
+        }
+    };
+
+    void AddPrimitive(int nodeIndex, const std::string& material, const Indexed& indexed)
     {
         tinygltf::Node& node = _gltf.nodes[nodeIndex];
-        const size_t count = corners.size();
-        std::vector<unsigned> indices(count);
-        std::vector<StoredVertex> vertices(
-            meshopt_generateVertexRemap(indices.data(), nullptr, count, corners.data(), count, sizeof(StoredVertex)));
-        meshopt_remapVertexBuffer(vertices.data(), corners.data(), count, sizeof(StoredVertex), indices.data());
-        meshopt_optimizeVertexCache(indices.data(), indices.data(), count, vertices.size());
-        meshopt_optimizeVertexFetch(vertices.data(), indices.data(), count, vertices.data(), vertices.size(),
-                                    sizeof(StoredVertex));
+        const auto& [vertices, indices] = indexed;
 
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -291,11 +324,62 @@ void WriteScenery(const Model& model, const std::filesystem::path& file)
     WritePacked(Encoder(model, kSceneryPrecision).Bytes(), file);
 }
 
+std::string Packed(std::string_view bytes)
+{
+    // Deflate's window reaches 32 KiB back, so a block primed with that much of what came before it packs as well as
+    // one long stream would, and the blocks can be packed at once. Each but the last ends on a byte, flushed, and
+    // together they make one stream, the same whatever threads pack them.
+    constexpr size_t kBlock = 256 << 10;
+    constexpr size_t kWindow = 32 << 10;
+    constexpr int kLevel = 5; ///< Packs the scenery within a thousandth of level 6, in three quarters of the time
+    const size_t blocks = std::max<size_t>(1, (bytes.size() + kBlock - 1) / kBlock);
+    std::vector<std::string> packed(blocks);
+    std::vector<uLong> checks(blocks);
+    ParallelFor(blocks, [&](size_t index) {
+        const size_t start = index * kBlock;
+        const std::string_view block = bytes.substr(start, kBlock);
+        checks[index] = crc32(0, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(block.size()));
+        z_stream stream{};
+        if (deflateInit2(&stream, kLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("cannot pack");
+        const std::unique_ptr<z_stream, decltype(&deflateEnd)> ending(&stream, &deflateEnd);
+        if (start > 0) {
+            const std::string_view primer = bytes.substr(start - std::min(start, kWindow), std::min(start, kWindow));
+            deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(primer.data()),
+                                 static_cast<uInt>(primer.size()));
+        }
+        std::string& out = packed[index];
+        out.resize(deflateBound(&stream, static_cast<uLong>(block.size())) + 16);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.data()));
+        stream.avail_in = static_cast<uInt>(block.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        const bool last = index + 1 == blocks;
+        if (deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH) != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0 ||
+            stream.avail_out == 0)
+            throw std::runtime_error("cannot pack");
+        out.resize(stream.total_out);
+    });
+
+    // gzip's header (no name, no time, from Unix), the stream, and the check and length of what it holds.
+    std::string file("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    uLong check = crc32(0, nullptr, 0);
+    for (size_t index = 0; index < blocks; ++index) {
+        file += packed[index];
+        check = crc32_combine(check, checks[index], static_cast<z_off_t>(bytes.substr(index * kBlock, kBlock).size()));
+    }
+    for (const std::uint32_t word : {static_cast<std::uint32_t>(check), static_cast<std::uint32_t>(bytes.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            file += static_cast<char>((word >> shift) & 0xff);
+    return file;
+}
+
 void WritePacked(std::string_view bytes, const std::filesystem::path& file)
 {
-    const gzFile packed = gzopen(file.c_str(), "wb6");
-    const bool written = packed && gzfwrite(bytes.data(), bytes.size(), 1, packed) == 1;
-    if (gzclose(packed) != Z_OK || !written)
+    std::ofstream stream(file, std::ios::binary);
+    stream << Packed(bytes);
+    stream.close();
+    if (!stream)
         throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -3,6 +3,8 @@
 #include "tools/bake/geometry/Model.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace brumvex::bake {
 
@@ -10,7 +12,10 @@ namespace brumvex::bake {
 /// right-handed, so x is negated and the winding turned around.
 std::string EncodeGlb(const Model& model);
 
-/// Writes bytes packed with gzip, as the game stores its models.
+/// Bytes packed with gzip, as the game stores its models: the same bytes give the same file in every run.
+std::string Packed(std::string_view bytes);
+
+/// Writes them so.
 void WritePacked(std::string_view bytes, const std::filesystem::path& file);
 
 /// The same for large scenery with its light baked in: without normals, less exact, with its colours as

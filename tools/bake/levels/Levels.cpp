@@ -134,7 +134,7 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
     return !obstacles.indices.empty();
 }
 
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 constexpr int kMostRounds = 4; ///< Of rebuilding the ground, each with the squares that the one before unsettled
 
 /// The same scenery as BakeLevel makes from all of its parts, but rebuilt only where the props' light has changed
