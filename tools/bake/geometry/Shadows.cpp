@@ -18,7 +18,7 @@ float ReadReach(int blur)
 {
     return blur / 2.f + 2;
 }
-constexpr int kBlockShift = 4;  ///< A map drawn only in part keeps note of which blocks of 16 by 16 texels it holds
+constexpr int kBlockShift = 4; ///< A map drawn only in part keeps note of which blocks of 16 by 16 texels it holds
 
 /// Where a triangle is probed, as weights of its corners.
 constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
@@ -45,6 +45,19 @@ ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float
     : _towardsLight(towardsLight), _texel(texel)
 {
     Frame(casters);
+    DrawNeeded(casters, needed, blur);
+}
+
+ShadowMap::ShadowMap(const ShadowMap& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
+                     int blur)
+    : _towardsLight(placed._towardsLight), _texel(placed._texel), _projection(placed._projection),
+      _origin(placed._origin), _size(placed._size)
+{
+    DrawNeeded(casters, needed, blur);
+}
+
+void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur)
+{
     if (needed.empty() || casters.empty())
         return;
     _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
@@ -104,10 +117,15 @@ std::pair<glm::ivec2, glm::ivec2> ShadowMap::BlocksOf(const Extent<Vec2>& texels
     return {from >> kBlockShift, to >> kBlockShift};
 }
 
-bool ShadowMap::Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box, int blur) const
+Extent<Vec2> ShadowMap::DrawnIn(const Extent<Vec3>& caster) const
 {
     // A caster is drawn within its corners, and a texel beyond for rounding.
-    return Texels(caster).Grown(1).Meets(Texels(box).Grown(ReadReach(blur)));
+    return Texels(caster).Grown(1);
+}
+
+Extent<Vec2> ShadowMap::ReadFrom(const Extent<Vec3>& box, int blur) const
+{
+    return Texels(box).Grown(ReadReach(blur));
 }
 
 void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
@@ -182,6 +200,12 @@ SkyLight::SkyLight(std::span<const Triangle> casters, int directions, float lowe
         const Vec3 towards{radius * std::cos(i * kGoldenAngle), y, radius * std::sin(i * kGoldenAngle)};
         _maps[i] = needed ? ShadowMap(casters, towards, texel, *needed, 1) : ShadowMap(casters, towards, texel);
     });
+}
+
+SkyLight::SkyLight(const SkyLight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed)
+    : _maps(placed._maps.size(), ShadowMap({}, {0, 1, 0}, 1))
+{
+    ParallelFor(_maps.size(), [&](size_t i) { _maps[i] = ShadowMap(placed._maps[i], casters, needed, 1); });
 }
 
 float SkyLight::Openness(Vec3 position, Vec3 normal) const

@@ -17,13 +17,18 @@ public:
 
     /// Draws only what points within `needed` can see of the casters, for a `blur` of at most the one given: the
     /// light elsewhere is not to be asked for. Within those boxes it is exactly what the whole map gives. With no
-    /// boxes, it only places its texels, for Reaches and Placing.
+    /// boxes, it only places its texels, for DrawnIn, ReadFrom and Placing.
     ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel, std::span<const Extent<Vec3>> needed,
               int blur);
 
-    /// Whether what `caster` shadows might change the light, with a `blur` of at most the one given, on any point
-    /// within `box`.
-    bool Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box, int blur) const;
+    /// The same, of the casters that `placed` was placed for, in its texels.
+    ShadowMap(const ShadowMap& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
+              int blur);
+
+    /// What `caster` shadows might change the light, with a `blur` of at most the one given, on a point within `box`
+    /// only if the texels that it may be drawn in meet those that such a point may read.
+    Extent<Vec2> DrawnIn(const Extent<Vec3>& caster) const;
+    Extent<Vec2> ReadFrom(const Extent<Vec3>& box, int blur) const;
 
     /// The numbers that place every texel: when they differ between two maps, so may all of their light.
     std::array<float, 5> Placing() const { return {_origin.x, _origin.y, _origin.z, float(_size.x), float(_size.y)}; }
@@ -37,6 +42,7 @@ private:
     /// x and y count texels; z is the height towards the light.
     Vec3 Project(Vec3 position) const { return _projection * position - _origin; }
     void Frame(std::span<const Triangle> casters);
+    void DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur);
     Extent<Vec2> Texels(const Extent<Vec3>& box) const;
     std::pair<glm::ivec2, glm::ivec2> BlocksOf(const Extent<Vec2>& texels) const;
     void Draw(Vec3 a, Vec3 b, Vec3 c);
@@ -58,6 +64,9 @@ public:
     /// `needed`, only for the points within those boxes, as a ShadowMap can be.
     SkyLight(std::span<const Triangle> casters, int directions, float lowestDegrees, float texel,
              std::optional<std::span<const Extent<Vec3>>> needed = {});
+
+    /// The same within `needed`, of the casters that `placed` was placed for, in its texels.
+    SkyLight(const SkyLight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed);
 
     /// The share of the sky before a surface that nothing hides, 0 to 1.
     float Openness(Vec3 position, Vec3 normal) const;

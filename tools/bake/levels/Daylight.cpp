@@ -3,6 +3,7 @@
 #include "tools/bake/levels/Theme.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace brumvex::bake {
 namespace {
@@ -34,10 +35,31 @@ Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters,
       _sky(casters, kSkyDirections, kLowestSky, kSkyTexel, needed)
 {}
 
-bool Daylight::Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box) const
+Daylight::Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed)
+    : _sunColor(placed._sunColor), _skyColor(placed._skyColor), _groundColor(placed._groundColor),
+      _sun(placed._sun, casters, needed, kSunBlur), _sky(placed._sky, casters, needed)
+{}
+
+std::function<bool(const Extent<Vec3>& box)> Daylight::ReachedBy(std::span<const Extent<Vec3>> casters) const
 {
-    return _sun.Reaches(caster, box, kSunBlur) ||
-           std::ranges::any_of(_sky.Maps(), [&](const ShadowMap& map) { return map.Reaches(caster, box, 1); });
+    // Each light with its blur, and where in it the casters may be drawn.
+    struct Light {
+        const ShadowMap* map;
+        int blur;
+        std::vector<Extent<Vec2>> drawn;
+    };
+    std::vector<Light> lights{{&_sun, kSunBlur, {}}};
+    for (const ShadowMap& map : _sky.Maps())
+        lights.push_back({&map, 1, {}});
+    for (Light& light : lights)
+        for (const Extent<Vec3>& caster : casters)
+            light.drawn.push_back(light.map->DrawnIn(caster));
+    return [lights = std::move(lights)](const Extent<Vec3>& box) {
+        return std::ranges::any_of(lights, [&](const Light& light) {
+            const Extent<Vec2> read = light.map->ReadFrom(box, light.blur);
+            return std::ranges::any_of(light.drawn, [&](const Extent<Vec2>& drawn) { return drawn.Meets(read); });
+        });
+    };
 }
 
 std::vector<float> Daylight::Placing() const

@@ -2,6 +2,8 @@
 
 #include "tools/bake/geometry/Shadows.h"
 
+#include <functional>
+
 namespace brumvex::bake {
 
 class Theme;
@@ -9,10 +11,13 @@ class Theme;
 /// The theme's sun and sky on a level's fixed scenery.
 class Daylight {
 public:
-    /// With `needed`, the light is only known within those boxes (see ShadowMap); with no boxes, nothing but Reaches
+    /// With `needed`, the light is only known within those boxes (see ShadowMap); with no boxes, nothing but ReachedBy
     /// and Placing may be asked.
     Daylight(const Theme& theme, std::span<const Triangle> casters,
              std::optional<std::span<const Extent<Vec3>>> needed = {});
+
+    /// The same within `needed`, of the casters that `placed` was made with, and in its texels.
+    Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed);
 
     /// The light on the ground, with soft shade at the foot of things.
     Rgb OnGround(Vec3 position, Vec3 normal) const;
@@ -22,8 +27,9 @@ public:
 
     Rgb InShadow() const { return _skyColor * 0.8f; }
 
-    /// Whether what a caster within `caster` shadows might change the light on any point within `box`.
-    bool Reaches(const Extent<Vec3>& caster, const Extent<Vec3>& box) const;
+    /// Whether what any caster within one of `casters` shadows might change the light on any point within a box. The
+    /// casters are placed in the lights once, for all the boxes that are asked about.
+    std::function<bool(const Extent<Vec3>& box)> ReachedBy(std::span<const Extent<Vec3>> casters) const;
 
     /// The numbers that place the texels of every light: where they differ, so may all of the light.
     std::vector<float> Placing() const;

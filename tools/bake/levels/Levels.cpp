@@ -139,9 +139,8 @@ constexpr int kMostRounds = 4; ///< Of rebuilding the ground, each with the squa
 
 /// The same scenery as BakeLevel makes from all of its parts, but rebuilt only where the props' light has changed
 /// since `before` was kept, or nothing if it cannot be.
-std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const Triangle> casters,
-                           const Theme& theme, const Terrain& terrain, const GroundPlan& plan, const Region& arena,
-                           const Props& props)
+std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const Triangle> casters, const Theme& theme,
+                           const Terrain& terrain, const GroundPlan& plan, const Region& arena, const Props& props)
 {
     const Daylight placing(theme, casters, std::span<const Extent<Vec3>>());
     if (placing.Placing() != before.placing)
@@ -160,9 +159,7 @@ std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const
         for (const auto& [shape, boxes] : *one)
             if (const auto match = other->find(shape); match == other->end() || match->second.size() != boxes.size())
                 changed.insert(changed.end(), boxes.begin(), boxes.end());
-    const auto shaded = [&](const Extent<Vec3>& box) {
-        return std::ranges::any_of(changed, [&](const Extent<Vec3>& caster) { return placing.Reaches(caster, box); });
-    };
+    const auto shaded = placing.ReachedBy(changed);
 
     std::vector<Extent<Vec3>> needed;
     std::unordered_map<std::uint64_t, size_t> lit;
@@ -185,7 +182,7 @@ std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const
     }
 
     for (int round = 0; round < kMostRounds; ++round) {
-        const Daylight daylight(theme, casters, needed);
+        const Daylight daylight(placing, casters, needed);
         auto ground = RebuildGroundMesh(terrain, plan, theme, arena, daylight, before.ground, due);
         if (const auto* unsettled = std::get_if<std::set<std::pair<int, int>>>(&ground)) {
             for (const GroundSquare& square : before.ground)
