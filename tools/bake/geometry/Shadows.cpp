@@ -45,18 +45,39 @@ ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float
     : _towardsLight(towardsLight), _texel(texel)
 {
     Frame(casters);
-    DrawNeeded(casters, needed, blur);
+    if (!needed.empty())
+        DrawNeeded(casters, needed, blur, CasterGroups(casters));
 }
 
 ShadowMap::ShadowMap(const ShadowMap& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
-                     int blur)
+                     int blur, std::span<const Extent<Vec3>> groups)
     : _towardsLight(placed._towardsLight), _texel(placed._texel), _projection(placed._projection),
       _origin(placed._origin), _size(placed._size)
 {
-    DrawNeeded(casters, needed, blur);
+    DrawNeeded(casters, needed, blur, groups);
 }
 
-void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur)
+std::vector<Extent<Vec3>> CasterGroups(std::span<const Triangle> casters)
+{
+    std::vector<Extent<Vec3>> groups((casters.size() + kCasterGroup - 1) / kCasterGroup);
+    for (size_t i = 0; i < casters.size(); ++i)
+        for (const Vertex& corner : casters[i])
+            groups[i / kCasterGroup].Add(corner.position);
+    return groups;
+}
+
+bool ShadowMap::Wanted(const Extent<Vec2>& texels) const
+{
+    const auto [from, to] = BlocksOf(texels);
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x)
+            if (_blocks[static_cast<size_t>(y) * _blockColumns + x])
+                return true;
+    return false;
+}
+
+void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur,
+                           std::span<const Extent<Vec3>> groups)
 {
     if (needed.empty() || casters.empty())
         return;
@@ -71,18 +92,19 @@ void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Ex
             for (int x = from.x; x <= to.x; ++x)
                 _blocks[static_cast<size_t>(y) * _blockColumns + x] = true;
     }
-    for (const auto& [a, b, c] : casters) {
-        const Vec3 pa = Project(a.position), pb = Project(b.position), pc = Project(c.position);
-        Extent<Vec2> texels;
-        for (const Vec3 corner : {pa, pb, pc})
-            texels.Add(Vec2(corner));
-        const auto [from, to] = BlocksOf(texels);
-        bool wanted = false;
-        for (int y = from.y; y <= to.y && !wanted; ++y)
-            for (int x = from.x; x <= to.x && !wanted; ++x)
-                wanted = _blocks[static_cast<size_t>(y) * _blockColumns + x];
-        if (wanted)
-            Draw(pa, pb, pc);
+    // A run of casters whose box (and a texel for rounding) reaches no block that is needed has none that does.
+    for (size_t group = 0; group < groups.size(); ++group) {
+        if (!Wanted(Texels(groups[group]).Grown(1)))
+            continue;
+        for (const auto& [a, b, c] : casters.subspan(group * kCasterGroup)
+                                         .first(std::min(kCasterGroup, casters.size() - group * kCasterGroup))) {
+            const Vec3 pa = Project(a.position), pb = Project(b.position), pc = Project(c.position);
+            Extent<Vec2> texels;
+            for (const Vec3 corner : {pa, pb, pc})
+                texels.Add(Vec2(corner));
+            if (Wanted(texels))
+                Draw(pa, pb, pc);
+        }
     }
 }
 
@@ -202,10 +224,11 @@ SkyLight::SkyLight(std::span<const Triangle> casters, int directions, float lowe
     });
 }
 
-SkyLight::SkyLight(const SkyLight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed)
+SkyLight::SkyLight(const SkyLight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
+                   std::span<const Extent<Vec3>> groups)
     : _maps(placed._maps.size(), ShadowMap({}, {0, 1, 0}, 1))
 {
-    ParallelFor(_maps.size(), [&](size_t i) { _maps[i] = ShadowMap(placed._maps[i], casters, needed, 1); });
+    ParallelFor(_maps.size(), [&](size_t i) { _maps[i] = ShadowMap(placed._maps[i], casters, needed, 1, groups); });
 }
 
 float SkyLight::Openness(Vec3 position, Vec3 normal) const

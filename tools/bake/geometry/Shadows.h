@@ -21,9 +21,10 @@ public:
     ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel, std::span<const Extent<Vec3>> needed,
               int blur);
 
-    /// The same, of the casters that `placed` was placed for, in its texels.
+    /// The same, of the casters that `placed` was placed for, in its texels. `groups` are the boxes round each run of
+    /// kCasterGroup casters, as CasterGroups gives them.
     ShadowMap(const ShadowMap& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
-              int blur);
+              int blur, std::span<const Extent<Vec3>> groups);
 
     /// What `caster` shadows might change the light, with a `blur` of at most the one given, on a point within `box`
     /// only if the texels that it may be drawn in meet those that such a point may read.
@@ -42,7 +43,9 @@ private:
     /// x and y count texels; z is the height towards the light.
     Vec3 Project(Vec3 position) const { return _projection * position - _origin; }
     void Frame(std::span<const Triangle> casters);
-    void DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur);
+    void DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur,
+                    std::span<const Extent<Vec3>> groups);
+    bool Wanted(const Extent<Vec2>& texels) const;
     Extent<Vec2> Texels(const Extent<Vec3>& box) const;
     std::pair<glm::ivec2, glm::ivec2> BlocksOf(const Extent<Vec2>& texels) const;
     void Draw(Vec3 a, Vec3 b, Vec3 c);
@@ -57,6 +60,13 @@ private:
     int _blockColumns = 0;
 };
 
+/// Casters are passed over in runs of this many, which a map drawn in part leaves out at once where they are not
+/// needed.
+inline constexpr std::size_t kCasterGroup = 64;
+
+/// The box round each run of kCasterGroup casters.
+std::vector<Extent<Vec3>> CasterGroups(std::span<const Triangle> casters);
+
 /// Soft light from all over a part of the sky.
 class SkyLight {
 public:
@@ -66,7 +76,8 @@ public:
              std::optional<std::span<const Extent<Vec3>>> needed = {});
 
     /// The same within `needed`, of the casters that `placed` was placed for, in its texels.
-    SkyLight(const SkyLight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed);
+    SkyLight(const SkyLight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
+             std::span<const Extent<Vec3>> groups);
 
     /// The share of the sky before a surface that nothing hides, 0 to 1.
     float Openness(Vec3 position, Vec3 normal) const;

@@ -35,9 +35,10 @@ Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters,
       _sky(casters, kSkyDirections, kLowestSky, kSkyTexel, needed)
 {}
 
-Daylight::Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed)
+Daylight::Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
+                   std::span<const Extent<Vec3>> groups)
     : _sunColor(placed._sunColor), _skyColor(placed._skyColor), _groundColor(placed._groundColor),
-      _sun(placed._sun, casters, needed, kSunBlur), _sky(placed._sky, casters, needed)
+      _sun(placed._sun, casters, needed, kSunBlur, groups), _sky(placed._sky, casters, needed, groups)
 {}
 
 std::function<bool(const Extent<Vec3>& box)> Daylight::ReachedBy(std::span<const Extent<Vec3>> casters) const

@@ -16,8 +16,10 @@ public:
     Daylight(const Theme& theme, std::span<const Triangle> casters,
              std::optional<std::span<const Extent<Vec3>>> needed = {});
 
-    /// The same within `needed`, of the casters that `placed` was made with, and in its texels.
-    Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed);
+    /// The same within `needed`, of the casters that `placed` was made with, and in its texels; `groups` as
+    /// CasterGroups gives them.
+    Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
+             std::span<const Extent<Vec3>> groups);
 
     /// The light on the ground, with soft shade at the foot of things.
     Rgb OnGround(Vec3 position, Vec3 normal) const;

@@ -181,8 +181,9 @@ std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const
         }
     }
 
+    const std::vector<Extent<Vec3>> groups = CasterGroups(casters);
     for (int round = 0; round < kMostRounds; ++round) {
-        const Daylight daylight(placing, casters, needed);
+        const Daylight daylight(placing, casters, needed, groups);
         auto ground = RebuildGroundMesh(terrain, plan, theme, arena, daylight, before.ground, due);
         if (const auto* unsettled = std::get_if<std::set<std::pair<int, int>>>(&ground)) {
             for (const GroundSquare& square : before.ground)
