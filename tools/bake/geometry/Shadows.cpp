@@ -31,22 +31,23 @@ constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
 
 } // namespace
 
-ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel)
+ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel,
+                     std::span<const Extent<Vec3>> groups)
     : _towardsLight(towardsLight), _texel(texel)
 {
-    Frame(casters);
+    Frame(casters, groups.empty() ? CasterGroups(casters) : groups);
     _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
     for (const auto& [a, b, c] : casters)
         Draw(Project(a.position), Project(b.position), Project(c.position));
 }
 
 ShadowMap::ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel,
-                     std::span<const Extent<Vec3>> needed, int blur)
+                     std::span<const Extent<Vec3>> needed, int blur, std::span<const Extent<Vec3>> groups)
     : _towardsLight(towardsLight), _texel(texel)
 {
-    Frame(casters);
-    if (!needed.empty())
-        DrawNeeded(casters, needed, blur, CasterGroups(casters));
+    const std::vector<Extent<Vec3>> found = groups.empty() ? CasterGroups(casters) : std::vector<Extent<Vec3>>();
+    Frame(casters, groups.empty() ? found : groups);
+    DrawNeeded(casters, needed, blur, groups.empty() ? found : groups);
 }
 
 ShadowMap::ShadowMap(const ShadowMap& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
@@ -108,17 +109,32 @@ void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Ex
     }
 }
 
-void ShadowMap::Frame(std::span<const Triangle> casters)
+void ShadowMap::Frame(std::span<const Triangle> casters, std::span<const Extent<Vec3>> groups)
 {
     const glm::mat3 axes = FrameAlong(_towardsLight, {0, 0, 1});
     _projection = glm::transpose(glm::mat3(axes[2] / _texel, axes[0] / _texel, axes[1]));
     if (casters.empty())
         return;
 
+    // The bounds of all corners as the light sees them. A first corner of each run gives most of their reach, and
+    // a run whose box then lies well within them (farther than rounding could carry a corner) adds nothing.
+    constexpr float kWithin = 0.5f;
     Extent<Vec3> bounds;
-    for (const Triangle& triangle : casters)
-        for (const Vertex& vertex : triangle)
-            bounds.Add(Project(vertex.position));
+    for (size_t group = 0; group < groups.size(); ++group)
+        bounds.Add(Project(casters[group * kCasterGroup][0].position));
+    for (size_t group = 0; group < groups.size(); ++group) {
+        Extent<Vec3> seen;
+        for (int corner = 0; corner < 8; ++corner)
+            seen.Add(Project(
+                glm::mix(groups[group].min, groups[group].max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2))));
+        if (glm::all(glm::greaterThan(seen.min, bounds.min + kWithin)) &&
+            glm::all(glm::lessThan(seen.max, bounds.max - kWithin)))
+            continue;
+        for (const Triangle& triangle :
+             casters.subspan(group * kCasterGroup).first(std::min(kCasterGroup, casters.size() - group * kCasterGroup)))
+            for (const Vertex& vertex : triangle)
+                bounds.Add(Project(vertex.position));
+    }
     _origin = glm::floor(bounds.min);
     _size = glm::ivec2(bounds.max - _origin) + 1;
 }
@@ -216,11 +232,13 @@ SkyLight::SkyLight(std::span<const Triangle> casters, int directions, float lowe
                    std::optional<std::span<const Extent<Vec3>>> needed)
     : _maps(directions, ShadowMap({}, {0, 1, 0}, texel))
 {
+    const std::vector<Extent<Vec3>> groups = CasterGroups(casters);
     ParallelFor(_maps.size(), [&](size_t i) {
         const float y = glm::mix(1.f, std::sin(glm::radians(lowestDegrees)), (i + 0.5f) / directions);
         const float radius = std::sqrt(1 - y * y);
         const Vec3 towards{radius * std::cos(i * kGoldenAngle), y, radius * std::sin(i * kGoldenAngle)};
-        _maps[i] = needed ? ShadowMap(casters, towards, texel, *needed, 1) : ShadowMap(casters, towards, texel);
+        _maps[i] = needed ? ShadowMap(casters, towards, texel, *needed, 1, groups)
+                          : ShadowMap(casters, towards, texel, groups);
     });
 }
 

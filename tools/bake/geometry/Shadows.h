@@ -13,13 +13,15 @@ namespace brumvex::bake {
 class ShadowMap {
 public:
     /// `texel` is the width of one of the map's cells, in units.
-    ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel);
+    /// `groups`, if given, are the casters' CasterGroups.
+    ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel,
+              std::span<const Extent<Vec3>> groups = {});
 
     /// Draws only what points within `needed` can see of the casters, for a `blur` of at most the one given: the
     /// light elsewhere is not to be asked for. Within those boxes it is exactly what the whole map gives. With no
     /// boxes, it only places its texels, for DrawnIn, ReadFrom and Placing.
     ShadowMap(std::span<const Triangle> casters, Vec3 towardsLight, float texel, std::span<const Extent<Vec3>> needed,
-              int blur);
+              int blur, std::span<const Extent<Vec3>> groups = {});
 
     /// The same, of the casters that `placed` was placed for, in its texels. `groups` are the boxes round each run of
     /// kCasterGroup casters, as CasterGroups gives them.
@@ -42,7 +44,7 @@ public:
 private:
     /// x and y count texels; z is the height towards the light.
     Vec3 Project(Vec3 position) const { return _projection * position - _origin; }
-    void Frame(std::span<const Triangle> casters);
+    void Frame(std::span<const Triangle> casters, std::span<const Extent<Vec3>> groups);
     void DrawNeeded(std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed, int blur,
                     std::span<const Extent<Vec3>> groups);
     bool Wanted(const Extent<Vec2>& texels) const;

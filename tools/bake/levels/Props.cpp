@@ -7,6 +7,9 @@
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/Theme.h"
 
+#include <array>
+#include <cstring>
+
 namespace brumvex::bake {
 namespace {
 
@@ -275,17 +278,20 @@ std::vector<Props::Print> Props::Prints() const
 
 void Props::Fingerprint(const Placed& placed, Print& print)
 {
-    // Bytes as they are, with FNV-1a: the same triangles give the same prints in every run.
+    // Bytes as they are, four at a time, in the manner of FNV-1a: the same triangles give the same prints in every
+    // run.
     const auto mix = [](std::uint64_t& hash, const auto& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof(value); ++i)
-            hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+        static_assert(sizeof(value) % sizeof(std::uint32_t) == 0);
+        std::array<std::uint32_t, sizeof(value) / sizeof(std::uint32_t)> words;
+        std::memcpy(words.data(), &value, sizeof(value));
+        for (const std::uint32_t word : words)
+            hash = (hash ^ word) * 0x100000001b3ull;
     };
     mix(print.whole, placed.ground);
-    mix(print.whole, placed.litter);
+    mix(print.whole, static_cast<std::uint32_t>(placed.litter));
     for (const Surface& surface : placed.model.surfaces) {
         for (const char letter : surface.material)
-            mix(print.whole, letter);
+            mix(print.whole, static_cast<std::uint32_t>(letter));
         mix(print.whole, surface.triangles.size());
         for (const Triangle& triangle : surface.triangles) {
             for (const Vertex& vertex : triangle) {
