@@ -73,7 +73,6 @@
 #include "game/vehicles/drive/AbstractDrive.h"
 #include "game/vehicles/enemies/AlienTurret.h"
 #include "game/vehicles/train/AbstractWagon.h"
-#include "game/vehicles/train/CarBossTrain.h"
 #include "game/vehicles/player/Car_Player_Gadgets.h"
 #include "game/weapons/drones/Dron.h"
 #include "game/weapons/tables/DronsConfig.h"

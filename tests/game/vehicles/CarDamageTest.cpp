@@ -97,5 +97,28 @@ TEST(CarDamage, AShieldTakesTheHitFirstAndTheSparksStillFly)
     EXPECT_EQ(car.HP_CurrentPoints, car.HP_StartPoints - 10);
 }
 
+TEST(CarDamage, TheJawsBiteOnlyTheActorsThatTheirCarIsGivenAndBiteAgainWhatComesBack)
+{
+    PlaygroundCar scene;
+    scene.car->CanGo = false;
+    // Standing a hand's breadth ahead of the player's nose, inside its jaws.
+    const Vec3 ahead{0, 0.6f, -3.1f};
+    const Ref<Car_Player> prey = StandingCar(scene, ActorType::Enemy, ahead);
+    scene.engine.RunFrames(30);
+    EXPECT_EQ(prey->HP_CurrentPoints, prey->HP_StartPoints) << "an actor that the car is not given";
+
+    scene.actors.emplace_back(prey);
+    scene.engine.RunFrames(30);
+    const float bitten = prey->HP_CurrentPoints;
+    EXPECT_LT(bitten, prey->HP_StartPoints);
+
+    prey->Owner().SetPosition({0, 0.6f, 12});
+    scene.engine.RunFrames(30);
+    EXPECT_EQ(prey->HP_CurrentPoints, bitten) << "out of reach";
+    prey->Owner().SetPosition(ahead);
+    scene.engine.RunFrames(30);
+    EXPECT_LT(prey->HP_CurrentPoints, bitten) << "back again";
+}
+
 } // namespace
 } // namespace brumvex
