@@ -62,16 +62,12 @@ Ref<Car> AbstractRam::FindCar(const Collider& other) const
             return {};
         return other.Owner().Get<Car>();
     }
-    // The ground, walls and props stay in the trigger every step: only a car is worth the search.
+    // The ground, walls and props stay in the trigger every step: only a car is worth the search. The cars among the
+    // level's actors are its enemies, its civils and the player, which the level finds by their object's id without
+    // gathering every actor, as a ram that stays against a car would do every step.
     if (!InLevelPlay() || !other.Owner().Get<Car>())
         return {};
-    const int id = other.Owner().Id();
-    for (const Ref<IActor>& actor : Level_Controller::Instance()->GetActors()) {
-        const Ref<Car> car = actor.As<Car>();
-        if (car && car->GetSceneObjectInstanceID() == id)
-            return car;
-    }
-    return {};
+    return Level_Controller::Instance()->TryGetCarByInstanceID(other.Owner().Id(), true, true, true);
 }
 
 Ref<IActor> AbstractRam::FindActor(const Collider& other) const
