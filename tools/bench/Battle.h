@@ -23,8 +23,9 @@
 namespace brumvex {
 
 /// The boar with every slot busy, each item at its highest tier, standing in the first level among 16 enemies, with the
-/// waves stopped. Both sides are healed every frame, so the fight goes on; beside the car's own guns, its turret sends bullets at
-/// the pack until 200 are in the air.
+/// waves stopped. Both sides are healed every frame, so the fight goes on. The car's own guns keep only a bullet or two
+/// in the air, as theirs strike within a few steps; so beside them its turret keeps 200 more bullets flying at the
+/// pack, each sent again the moment it ends, so that none is missing even in the middle of a step.
 class Battle {
 public:
     static constexpr int kEnemies = 16;
@@ -33,8 +34,8 @@ public:
     Battle() : _driver(DriverOptions{}, _output)
     {
         // The first levels' kinds, with a catapult among them.
-        constexpr Pool::Enemy kKinds[] = {Pool::Enemy::enemy_01_01, Pool::Enemy::enemy_01_02,
-                                          Pool::Enemy::enemy_01_03, Pool::Enemy::Car_Enemy_Catapult_01};
+        constexpr Pool::Enemy kKinds[] = {Pool::Enemy::enemy_01_01, Pool::Enemy::enemy_01_02, Pool::Enemy::enemy_01_03,
+                                          Pool::Enemy::Car_Enemy_Catapult_01};
         _driver.Execute("level 1_1");
         ArmTheBoar();
         _driver.Execute("level 1_1");
@@ -54,6 +55,8 @@ public:
         _turret = _player->Owner().GetInChildren<Gun_Controller>();
         if (!_turret)
             throw Error("the boar has no turret");
+        for (int bullet = 0; bullet < kBulletsInTheAir; ++bullet)
+            Fire(bullet);
         for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame)
             RunFrame();
     }
@@ -66,7 +69,6 @@ public:
             if (enemy)
                 enemy->HP_CurrentPoints = enemy->HP_StartPoints;
         }
-        TopUpBullets();
         _driver.RunFrame();
     }
 
@@ -74,7 +76,8 @@ public:
     int CountBulletsInTheAir()
     {
         _inTheAir = int(std::ranges::count_if(World::FindAll<Bullet>(), &Bullet::IsUsing));
-        _own = int(std::ranges::count_if(_fired, [](const Ref<Bullet>& bullet) { return bullet && bullet->IsUsing(); }));
+        _own =
+            int(std::ranges::count_if(_fired, [](const Ref<Bullet>& bullet) { return bullet && bullet->IsUsing(); }));
         return _inTheAir;
     }
 
@@ -114,22 +117,23 @@ private:
         }
     }
 
-    void TopUpBullets()
+    /// One of the turret's extra bullets, the `slot`th, sent at the enemies of the pack in turn.
+    void Fire(int slot)
     {
-        std::erase_if(_fired, [](const Ref<Bullet>& bullet) { return !bullet || !bullet->IsUsing(); });
-        const int wanted = kBulletsInTheAir - (_inTheAir - _own);
         const Object& muzzle = _turret->GNRpoint ? *_turret->GNRpoint : _turret->Owner();
-        while (std::ssize(_fired) < wanted) {
-            const Ref<Car_Enemy>& enemy = _enemies[_fired.size() % _enemies.size()];
-            const Quat aim = LookRotation(Flat(enemy->Position() - muzzle.Position())) *
-                             AngleAxis(Random::Range(-20.0f, 20.0f), kUp);
-            const Ref<Bullet> bullet = Bullet::Fire(_turret->BulletType, muzzle.Position(), aim);
-            if (!bullet)
-                throw Error("the turret's bullets have no pool");
-            bullet->Init(Ref<IActor>(enemy), _turret->Damage, false, {});
-            bullet->BulletFromCar = _player;
-            _fired.push_back(bullet);
-        }
+        const Ref<Car_Enemy>& enemy = _enemies[_shots++ % _enemies.size()];
+        const Vec3 towards = enemy ? enemy->Position() : _player->Position() + _player->Owner().Forward();
+        const Quat aim = LookRotation(Flat(towards - muzzle.Position())) * AngleAxis(Random::Range(-20.0f, 20.0f), kUp);
+        const Ref<Bullet> bullet = Bullet::Fire(_turret->BulletType, muzzle.Position(), aim);
+        if (!bullet)
+            throw Error("the turret's bullets have no pool");
+        bullet->Init(Ref<IActor>(enemy), _turret->Damage, false, {});
+        bullet->BulletFromCar = _player;
+        bullet->onDeactive.Add(&_rig, [this, slot](Bullet& ended) {
+            ended.onDeactive.RemoveAll(&_rig);
+            Fire(slot);
+        });
+        _fired[std::size_t(slot)] = bullet;
     }
 
     std::ostringstream _output;
@@ -137,9 +141,11 @@ private:
     Ref<Car_Player> _player;
     Ref<Gun_Controller> _turret;
     std::vector<Ref<Car_Enemy>> _enemies;
-    std::vector<Ref<Bullet>> _fired;
-    int _inTheAir = 0; ///< At the last count
-    int _own = 0;      ///< Of those, the rig's
+    std::vector<Ref<Bullet>> _fired = std::vector<Ref<Bullet>>(kBulletsInTheAir);
+    Tracked _rig;           ///< Holds the subscriptions to the extra bullets' ends
+    std::size_t _shots = 0; ///< Of the extra bullets, so far
+    int _inTheAir = 0;      ///< At the last count
+    int _own = 0;           ///< Of those, the rig's
 };
 
 } // namespace brumvex

@@ -66,6 +66,9 @@ void ArmedCarTenMinutes(benchmark::State& state)
         Battle battle;
         for (int frame = 0; frame < kWarmUp; ++frame)
             battle.RunFrame();
+        // The driver keeps every frame's time until it reports, and that list alone would grow by more than the
+        // game may: it is emptied here, keeping its room for the ten minutes to come.
+        battle.Drive().Report();
         const int objects = World::ObjectCount();
         const double peak = PeakMegabytes();
         const double resident = ResidentMegabytes();
