@@ -21,7 +21,6 @@ TEST(Bomb, ACarOfARefusedSideIsPushedButNotHurt)
     EXPECT_GT(Length(enemy->Body_RB->Velocity()), 0.5f);
 }
 
-
 // A thrown bomb that lands on the roof of a car that it may hurt goes off there and then, and does not lie on the car
 // until its fuse ends; the roof has no trigger of the car's own to tell it.
 TEST(Bomb, GoesOffOnTheRoofOfACarThatItMayHurt)
