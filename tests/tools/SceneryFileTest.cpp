@@ -99,5 +99,29 @@ TEST(SceneryFile, PacksInBlocksThatUnpackAsOne)
     EXPECT_LT(wholeSize, 2 * pattern.size()); // Unprimed, each block would hold the pattern once more
 }
 
+/// Packing again after a change takes the blocks that the change leaves as they were from the last file, and
+/// gives the same file as packing from nothing.
+TEST(SceneryFile, RepacksOnlyWhatChanged)
+{
+    std::mt19937 random(11);
+    std::string bytes(1500000, 0);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() % 16); // Random, but packable
+    Repacking first;
+    const std::string file = Packed(bytes, &first);
+
+    std::string changed = bytes;
+    changed.replace(700000, 20, "a change in the middle");
+    changed.insert(100, "and one that shifts all the rest");
+    Repacking second{first.made, file, {}};
+    EXPECT_EQ(Packed(changed, &second), Packed(changed));
+    size_t kept = 0;
+    for (const std::uint64_t key : second.made.keys)
+        kept += std::ranges::count(first.made.keys, key);
+    EXPECT_GT(second.made.keys.size(), 40u);
+    EXPECT_GE(kept, second.made.keys.size() - 8);
+
+}
+
 } // namespace
 } // namespace brumvex::bake

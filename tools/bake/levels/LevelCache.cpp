@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "brumvex level cache 4\n";
+constexpr std::string_view kMagic = "brumvex level cache 5\n";
 
 /// A triangle's corners are kept without their normals, which scenery does not store.
 constexpr size_t kStoredTriangle = 3 * (sizeof(Vec3) + sizeof(Rgb));
@@ -128,7 +128,10 @@ std::optional<LevelCache> LoadLevelCache(const fs::path& file)
         reader.Get(cache.props);
         reader.Get(cache.ground);
         reader.Get(cache.written);
-        if (!reader.AtEnd() || cache.props.size() != cache.prints.size())
+        reader.Get(cache.packed.keys);
+        reader.Get(cache.packed.sizes);
+        if (!reader.AtEnd() || cache.props.size() != cache.prints.size() ||
+            cache.packed.keys.size() != cache.packed.sizes.size())
             return std::nullopt;
         return cache;
     } catch (const std::exception&) {
@@ -149,16 +152,20 @@ std::string EncodeLevelCache(const LevelCache& cache)
     return std::move(writer.Bytes());
 }
 
-void SaveLevelCache(std::string encoded, std::uint64_t written, const fs::path& file)
+void SaveLevelCache(std::string encoded, std::uint64_t written, const PackedBlocks& packed, const fs::path& file)
 {
-    encoded.append(reinterpret_cast<const char*>(&written), sizeof(written));
-    if (!ReplaceFile(file, encoded))
+    Writer writer;
+    writer.Bytes() = std::move(encoded);
+    writer.Put(written);
+    writer.Put(packed.keys);
+    writer.Put(packed.sizes);
+    if (!ReplaceFile(file, writer.Bytes()))
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
 void SaveLevelCache(const LevelCache& cache, const fs::path& file)
 {
-    SaveLevelCache(EncodeLevelCache(cache), cache.written, file);
+    SaveLevelCache(EncodeLevelCache(cache), cache.written, cache.packed, file);
 }
 
 std::uint64_t FilePrint(const fs::path& file)

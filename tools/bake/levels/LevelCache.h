@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/levels/GroundMesh.h"
 #include "tools/bake/levels/Props.h"
 
@@ -18,6 +19,7 @@ struct LevelCache {
     std::vector<GroundSquare> ground;
     // The corners of both are kept without their normals, which scenery does not store: those read back point up.
     std::uint64_t written = 0; ///< FilePrint of the scenery that was written
+    PackedBlocks packed;       ///< How it was packed
 };
 
 /// Of a file's bytes, or 0 if there is none.
@@ -29,8 +31,10 @@ std::optional<LevelCache> LoadLevelCache(const std::filesystem::path& file);
 /// Replaces the file whole, or leaves it as it was.
 void SaveLevelCache(const LevelCache& cache, const std::filesystem::path& file);
 
-/// The same in two steps, the first of which leaves out `written`, so that it can be done while the scenery is.
+/// The same in two steps, the first of which leaves out `written` and `packed`, so that it can be done while the
+/// scenery is.
 std::string EncodeLevelCache(const LevelCache& cache);
-void SaveLevelCache(std::string encoded, std::uint64_t written, const std::filesystem::path& file);
+void SaveLevelCache(std::string encoded, std::uint64_t written, const PackedBlocks& packed,
+                    const std::filesystem::path& file);
 
 } // namespace brumvex::bake

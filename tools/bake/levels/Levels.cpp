@@ -1,6 +1,7 @@
 #include "tools/bake/levels/Levels.h"
 
 #include "engine/navigation/NavMeshData.h"
+#include "tools/bake/Bytes.h"
 #include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/levels/Daylight.h"
 #include "tools/bake/levels/GroundMesh.h"
@@ -134,7 +135,7 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
     return !obstacles.indices.empty();
 }
 
-constexpr int kVersion = 9;
+constexpr int kVersion = 10;
 constexpr int kMostRounds = 4; ///< Of rebuilding the ground, each with the squares that the one before unsettled
 
 /// The same scenery as BakeLevel makes from all of its parts, but rebuilt only where the props' light has changed
@@ -245,8 +246,14 @@ void BakeLevel(Job& job)
     const std::filesystem::path keep = job.Keep("levels/" + job.Name() + ".scenery");
     std::optional<LevelCache> before = keep.empty() ? std::nullopt : LoadLevelCache(keep);
     const std::filesystem::path written = job.Output("models/" + files.model + ".glb.gz");
-    if (before && before->key == kept.key && before->prints == kept.prints && before->written == FilePrint(written))
-        return; // The same props in the same places: the scenery is the one that was written last time
+    Repacking repacking;
+    if (std::optional<std::string> last = before ? ReadWholeFile(written) : std::nullopt;
+        last && PrintOf(*last) == before->written) {
+        if (before->key == kept.key && before->prints == kept.prints)
+            return; // The same props in the same places: the scenery is the one that was written last time
+        repacking.last = std::move(before->packed);
+        repacking.lastFile = std::move(*last);
+    }
     std::optional<Model> scenery;
     if (before && before->key == kept.key)
         scenery = Relit(std::move(*before), kept, casters, theme, terrain, plan, arena, props);
@@ -262,9 +269,9 @@ void BakeLevel(Job& job)
     std::future<std::string> keeping;
     if (!keep.empty())
         keeping = std::async(std::launch::async, [&kept] { return EncodeLevelCache(kept); });
-    WriteScenery(Chunked(*scenery), written);
+    WriteScenery(Chunked(*scenery), written, &repacking);
     if (keeping.valid())
-        SaveLevelCache(keeping.get(), FilePrint(written), keep);
+        SaveLevelCache(keeping.get(), FilePrint(written), repacking.made, keep);
 }
 
 } // namespace

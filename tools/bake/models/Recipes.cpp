@@ -437,7 +437,7 @@ Value RecipeBook::Load(const std::string& file)
 
 Kind ModelKind()
 {
-    return {"models", ".yaml", Kind::Unit::File, 4, BakeModels};
+    return {"models", ".yaml", Kind::Unit::File, 5, BakeModels};
 }
 
 } // namespace brumvex::bake
