@@ -141,6 +141,11 @@ TEST(Recipes, ASimplerCopyKeepsItsNodesColoursAndShape)
     const Model whole = Built(shapes);
     const Model simpler = Built("simplify: .05\n" + shapes);
     EXPECT_LT(simpler.TriangleCount(), whole.TriangleCount() * 3 / 4);
+    // A speck smaller than the error folds away whole, and leaves no empty surface behind, which would be an
+    // unreadable mesh.
+    const Model speck = Built("simplify: .1\nshapes: [{box: .4}, {cone: [.026, .02], axis: z, sides: 5, material: glow}]");
+    ASSERT_EQ(speck.surfaces.size(), 1u);
+    EXPECT_EQ(speck.surfaces[0].material, "lit");
     ASSERT_EQ(simpler.nodes.size(), whole.nodes.size());
     EXPECT_EQ(simpler.nodes[0].name, "Lid");
     EXPECT_THAT(simpler.Bounds().min, IsNear(whole.Bounds().min));

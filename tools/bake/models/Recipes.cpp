@@ -137,6 +137,8 @@ void Simplify(Model& model, float error)
         }
         surface.triangles = std::move(kept);
     }
+    // A detail smaller than the error can fold away whole, and a surface without triangles is no mesh.
+    std::erase_if(model.surfaces, [](const Surface& surface) { return surface.triangles.empty(); });
 }
 
 /// Numbers the second and later of equally named siblings.
