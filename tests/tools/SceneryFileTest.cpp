@@ -17,7 +17,7 @@ Triangle Corners(Vec3 a, Vec3 b, Vec3 c)
 }
 
 /// A node placed away from the origin, whose corners fit 16-bit steps, and one that reaches too far for them. The
-/// colours come back as the bytes that the screen shows.
+/// colours come back as the bytes that the screen shows, and a surface without triangles leaves nothing to read.
 TEST(SceneryFile, KeepsEveryCornerWhereverItsNodeLies)
 {
     Model scenery;
@@ -25,7 +25,7 @@ TEST(SceneryFile, KeepsEveryCornerWhereverItsNodeLies)
     const std::vector<Triangle> near = {Corners({100.5f, 2.125f, -50}, {101, 0.0009765625f, -49.25f}, {99, 7, -51}),
                                         Corners({100, 0, -50}, {130.0078125f, 0, -20}, {100, 0, -40})};
     const std::vector<Triangle> far = {Corners({-300, 0, 0}, {300, 1, 0}, {0, 0, 250})};
-    scenery.surfaces = {{near, "ground", 0}, {{near[0]}, "wall", 0}, {far, "ground", 1}};
+    scenery.surfaces = {{near, "ground", 0}, {{near[0]}, "wall", 0}, {far, "ground", 1}, {{}, "water", 1}};
 
     const TemporaryFolder folder;
     WriteScenery(scenery, folder.Path() / "it.glb.gz");

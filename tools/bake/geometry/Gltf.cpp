@@ -87,6 +87,8 @@ public:
         });
         Primitives primitives;
         for (size_t index = 0; index < model.surfaces.size(); ++index) {
+            if (stored[index].empty())
+                continue; // A surface without triangles makes no primitive
             std::vector<StoredVertex>& corners =
                 primitives[{model.surfaces[index].node + 1, model.surfaces[index].material}];
             if (corners.empty())

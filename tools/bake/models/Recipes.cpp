@@ -439,7 +439,7 @@ Value RecipeBook::Load(const std::string& file)
 
 Kind ModelKind()
 {
-    return {"models", ".yaml", Kind::Unit::File, 5, BakeModels};
+    return {"models", ".yaml", Kind::Unit::File, 6, BakeModels};
 }
 
 } // namespace brumvex::bake
