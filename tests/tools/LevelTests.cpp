@@ -108,8 +108,9 @@ objects:
   - {name: Post, at: [-20, 0]})"),
                 ElementsAre());
     engine.emplace();
-    engine->Spawn("NavMesh: {}").Get<NavMesh>()->SetMesh(
-        NavMeshData::Read(shop.folders.baked / "levels" / "it" / "level.navmesh"));
+    engine->Spawn("NavMesh: {}")
+        .Get<NavMesh>()
+        ->SetMesh(NavMeshData::Read(shop.folders.baked / "levels" / "it" / "level.navmesh"));
 
     EXPECT_FALSE(Navigation::NearestPoint({21.5f, 0, 0}, 1)) << "inside the gate";
     EXPECT_TRUE(Navigation::NearestPoint({17, 0, 0}, 0.5f)) << "before its mouth";
@@ -205,10 +206,13 @@ ground:
 TEST_F(Levels, ARebakeAfterAChangeWritesWhatABakeFromNothingWould)
 {
     shop.folders.cache = shop.folders.baked.parent_path() / "kept";
-    const std::string scenery = "models/levels/it.glb.gz";
+    const std::string scenery = "models/levels/it.glb.gz", paths = "levels/it/level.navmesh";
+    std::string pathsFromNothing;
     const auto bakeFromNothing = [&] {
         const TemporaryFolder elsewhere;
         EXPECT_THAT(Bake({shop.folders.source, elsewhere.Path()}, AllKinds()).faults, ElementsAre());
+        std::ifstream pathsFile(elsewhere.Path() / paths, std::ios::binary);
+        pathsFromNothing.assign(std::istreambuf_iterator<char>(pathsFile), {});
         std::ifstream file(elsewhere.Path() / scenery, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
@@ -230,10 +234,12 @@ props:
         shop.Write("models/crate.yaml", crate);
         ASSERT_THAT(BakeLayout(isMoved ? moved : layout), ElementsAre());
         EXPECT_TRUE(shop.BakedBytes(scenery) == bakeFromNothing()) << crate << (isMoved ? " moved" : "");
+        EXPECT_TRUE(shop.BakedBytes(paths) == pathsFromNothing) << crate << (isMoved ? " moved" : "");
     }
     EXPECT_TRUE(std::filesystem::exists(shop.folders.cache / "levels/it.scenery"));
 
-    // What a change does not reach is taken as it was kept: here, the ground, of which a crate's colour changes nothing.
+    // What a change does not reach is taken as it was kept: here, the ground, of which a crate's colour changes
+    // nothing.
     std::optional<LevelCache> kept = LoadLevelCache(shop.folders.cache / "levels/it.scenery");
     ASSERT_TRUE(kept);
     for (GroundSquare& square : kept->ground)

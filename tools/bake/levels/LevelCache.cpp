@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "brumvex level cache 5\n";
+constexpr std::string_view kMagic = "brumvex level cache 6\n";
 
 /// A triangle's corners are kept without their normals, which scenery does not store.
 constexpr size_t kStoredTriangle = 3 * (sizeof(Vec3) + sizeof(Rgb));
@@ -127,6 +127,8 @@ std::optional<LevelCache> LoadLevelCache(const fs::path& file)
         reader.Get(cache.prints);
         reader.Get(cache.props);
         reader.Get(cache.ground);
+        reader.Get(cache.paths);
+        reader.Get(cache.pathsFile);
         reader.Get(cache.written);
         reader.Get(cache.packed.keys);
         reader.Get(cache.packed.sizes);
@@ -149,6 +151,8 @@ std::string EncodeLevelCache(const LevelCache& cache)
     writer.Put(cache.prints);
     writer.Put(cache.props);
     writer.Put(cache.ground);
+    writer.Put(cache.paths);
+    writer.Put(cache.pathsFile);
     return std::move(writer.Bytes());
 }
 

@@ -17,6 +17,8 @@ struct LevelCache {
     std::vector<Props::Print> prints;
     std::vector<Model> props; ///< Lit, one for each print
     std::vector<GroundSquare> ground;
+    std::uint64_t paths = 0;     ///< Print of what the navigation mesh was built from
+    std::uint64_t pathsFile = 0; ///< FilePrint of the navigation mesh that was written
     // The corners of both are kept without their normals, which scenery does not store: those read back point up.
     std::uint64_t written = 0; ///< FilePrint of the scenery that was written
     PackedBlocks packed;       ///< How it was packed

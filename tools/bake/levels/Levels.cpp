@@ -111,9 +111,25 @@ void AddGates(CollisionMesh& mesh, const Value& objects, Site& site)
     }
 }
 
-/// Returns whether there are any obstacles.
+std::uint64_t PathsPrint(const CollisionMesh& ground, const CollisionMesh& blocked)
+{
+    std::string bytes;
+    for (const CollisionMesh* mesh : {&ground, &blocked}) {
+        for (const auto& [data, size] :
+             {std::pair(static_cast<const void*>(mesh->vertices.data()), mesh->vertices.size() * sizeof(Vec3)),
+              std::pair(static_cast<const void*>(mesh->indices.data()),
+                        mesh->indices.size() * sizeof(std::uint32_t))}) {
+            bytes.append(reinterpret_cast<const char*>(&size), sizeof(size));
+            bytes.append(static_cast<const char*>(data), size);
+        }
+    }
+    return PrintOf(bytes);
+}
+
+/// Returns whether there are any obstacles. The navigation mesh is built again only if what it is built from has
+/// changed since `before` was kept, or its file is not the one that was written then; `after` notes it.
 bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, CollisionMesh obstacles,
-                    const CollisionMesh& gates)
+                    const CollisionMesh& gates, const LevelCache* before, LevelCache& after)
 {
     CollisionMesh ground;
     for (const Slab& slab : terrain.Cells() | std::views::join) {
@@ -131,7 +147,13 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
     for (std::size_t i = 0; i + 2 < gates.indices.size(); i += 3)
         blocked.AddTriangle(gates.vertices[gates.indices[i]], gates.vertices[gates.indices[i + 1]],
                             gates.vertices[gates.indices[i + 2]]);
-    NavMeshData::Build(ground, blocked).Write(job.Output(files.navigation));
+    const std::filesystem::path navigation = job.Output(files.navigation);
+    after.paths = PathsPrint(ground, blocked);
+    after.pathsFile = before ? FilePrint(navigation) : 0;
+    if (!before || before->paths != after.paths || before->pathsFile != after.pathsFile) {
+        NavMeshData::Build(ground, blocked).Write(navigation);
+        after.pathsFile = FilePrint(navigation);
+    }
     return !obstacles.indices.empty();
 }
 
@@ -233,18 +255,19 @@ void BakeLevel(Job& job)
     MakeRoomForObjects(layout["objects"], site);
     const Props props(layout, theme, book, site);
 
+    const std::filesystem::path keep = job.Keep("levels/" + job.Name() + ".scenery");
+    std::optional<LevelCache> before = keep.empty() ? std::nullopt : LoadLevelCache(keep);
     const LevelFiles files(job.Name());
     CollisionMesh gates;
     AddGates(gates, layout["objects"], site);
-    const bool hasObstacles = WriteCollision(job, files, plan.Drivable(), props.Obstacles(), gates);
+    const bool hasObstacles =
+        WriteCollision(job, files, plan.Drivable(), props.Obstacles(), gates, before ? &*before : nullptr, kept);
     job.Write("scenes/" + job.Name() + ".yaml", SceneText(layout, theme, site, files, hasObstacles));
 
     // The light is the most of the work. A change to a prop changes it only around the prop's copies and their
     // shadows, so that the rest can be taken from the last bake.
     const std::vector<Triangle> casters = CastersOf(terrain, props);
     kept.prints = props.Prints();
-    const std::filesystem::path keep = job.Keep("levels/" + job.Name() + ".scenery");
-    std::optional<LevelCache> before = keep.empty() ? std::nullopt : LoadLevelCache(keep);
     const std::filesystem::path written = job.Output("models/" + files.model + ".glb.gz");
     Repacking repacking;
     if (std::optional<std::string> last = before ? ReadWholeFile(written) : std::nullopt;
