@@ -1,7 +1,6 @@
 #include "tools/bake/Bytes.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace brumvex::bake {
 
@@ -17,12 +16,15 @@ std::uint64_t PrintOf(std::string_view bytes)
 
 std::optional<std::string> ReadWholeFile(const fs::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+    if (size < 0)
         return std::nullopt;
-    std::ostringstream read;
-    read << stream.rdbuf();
-    return std::move(read).str();
+    std::string bytes(static_cast<size_t>(size), '\0');
+    stream.seekg(0);
+    if (!stream.read(bytes.data(), size))
+        return std::nullopt;
+    return bytes;
 }
 
 bool ReplaceFile(const fs::path& file, std::string_view bytes)

@@ -87,10 +87,12 @@ public:
         std::uint64_t count = 0;
         Get(count);
         surface.triangles.resize(Fitting(count, kStoredTriangle));
+        const char* stored = Take(count * kStoredTriangle);
         for (Triangle& triangle : surface.triangles) {
             for (Vertex& corner : triangle) {
-                Get(corner.position);
-                Get(corner.color);
+                std::memcpy(&corner.position, stored, sizeof(Vec3));
+                std::memcpy(&corner.color, stored + sizeof(Vec3), sizeof(Rgb));
+                stored += sizeof(Vec3) + sizeof(Rgb);
             }
         }
     }
