@@ -42,6 +42,12 @@ void Shape::Place(const Pose& pose)
     _extent = isRound ? InWorld().Extent() : Placed(_localExtent, pose);
 }
 
+void Shape::Prepare() const
+{
+    if (!_surface)
+        InWorld();
+}
+
 const Convex& Shape::InWorld() const
 {
     if (std::exchange(_inWorldStale, false))

@@ -89,6 +89,18 @@ void PlaceFacet(Facet& facet, const Pose& pose)
     }
 }
 
+/// What a thread's last search of any surface found.
+struct Finds {
+    std::vector<Facet> facets;
+    std::vector<std::uint32_t> numbers;
+};
+
+Finds& ThisThreadsFinds()
+{
+    thread_local Finds finds;
+    return finds;
+}
+
 } // namespace
 
 struct Surface::Tree {
@@ -179,8 +191,9 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
 
 std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pose) const
 {
-    _found.clear();
-    _foundNumbers.clear();
+    Finds& finds = ThisThreadsFinds();
+    finds.facets.clear();
+    finds.numbers.clear();
     const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
     if (!_tree || !Intersect(local, _extent))
         return {};
@@ -189,17 +202,24 @@ std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pos
 
 void Surface::Take(std::uint32_t number) const
 {
-    _found.push_back(_facets[number]);
-    _foundNumbers.push_back(number);
+    Finds& finds = ThisThreadsFinds();
+    finds.facets.push_back(_facets[number]);
+    finds.numbers.push_back(number);
 }
 
 std::span<const Facet> Surface::Found(const Pose& pose) const
 {
+    std::vector<Facet>& found = ThisThreadsFinds().facets;
     if (pose != Pose()) {
-        for (Facet& facet : _found)
+        for (Facet& facet : found)
             PlaceFacet(facet, pose);
     }
-    return _found;
+    return found;
+}
+
+std::span<const std::uint32_t> Surface::FoundNumbers() const
+{
+    return ThisThreadsFinds().numbers;
 }
 
 std::optional<Facet> Surface::FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const
