@@ -50,8 +50,11 @@ void Shape::Prepare() const
 
 const Convex& Shape::InWorld() const
 {
-    if (std::exchange(_inWorldStale, false))
+    // Only read once prepared, as several threads may be searching the shape.
+    if (_inWorldStale) {
+        _inWorldStale = false;
         _inWorld.Place(_local, _pose);
+    }
     return _inWorld;
 }
 
