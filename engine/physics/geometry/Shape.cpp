@@ -42,19 +42,10 @@ void Shape::Place(const Pose& pose)
     _extent = isRound ? InWorld().Extent() : Placed(_localExtent, pose);
 }
 
-void Shape::Prepare() const
-{
-    if (!_surface)
-        InWorld();
-}
-
 const Convex& Shape::InWorld() const
 {
-    // Only read once prepared, as several threads may be searching the shape.
-    if (_inWorldStale) {
-        _inWorldStale = false;
+    if (std::exchange(_inWorldStale, false))
         _inWorld.Place(_local, _pose);
-    }
     return _inWorld;
 }
 

@@ -11,8 +11,6 @@ public:
     Shape(const CollisionMesh& mesh, Vec3 scale);
 
     void Place(const Pose& pose);
-    /// Readies what the searches below need, so that several threads can then search the shape at once.
-    void Prepare() const;
     bool IsSurface() const { return _surface != nullptr; }
     const Bounds& LocalExtent() const { return _localExtent; }
     const Bounds& Extent() const { return _extent; }

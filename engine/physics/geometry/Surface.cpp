@@ -89,18 +89,6 @@ void PlaceFacet(Facet& facet, const Pose& pose)
     }
 }
 
-/// What a thread's last search of any surface found.
-struct Finds {
-    std::vector<Facet> facets;
-    std::vector<std::uint32_t> numbers;
-};
-
-Finds& ThisThreadsFinds()
-{
-    thread_local Finds finds;
-    return finds;
-}
-
 } // namespace
 
 struct Surface::Tree {
@@ -191,9 +179,8 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
 
 std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pose) const
 {
-    Finds& finds = ThisThreadsFinds();
-    finds.facets.clear();
-    finds.numbers.clear();
+    _found.clear();
+    _foundNumbers.clear();
     const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
     if (!_tree || !Intersect(local, _extent))
         return {};
@@ -202,24 +189,17 @@ std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pos
 
 void Surface::Take(std::uint32_t number) const
 {
-    Finds& finds = ThisThreadsFinds();
-    finds.facets.push_back(_facets[number]);
-    finds.numbers.push_back(number);
+    _found.push_back(_facets[number]);
+    _foundNumbers.push_back(number);
 }
 
 std::span<const Facet> Surface::Found(const Pose& pose) const
 {
-    std::vector<Facet>& found = ThisThreadsFinds().facets;
     if (pose != Pose()) {
-        for (Facet& facet : found)
+        for (Facet& facet : _found)
             PlaceFacet(facet, pose);
     }
-    return found;
-}
-
-std::span<const std::uint32_t> Surface::FoundNumbers() const
-{
-    return ThisThreadsFinds().numbers;
+    return _found;
 }
 
 std::optional<Facet> Surface::FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const

@@ -28,7 +28,6 @@ struct Pair {
     std::uint64_t visited = 0;     ///< The pass that last looked at it
     std::uint64_t examined = 0;    ///< The step that last looked for its contacts
     SurfaceHint hint;              ///< Left by the last search of a surface `b`
-    bool overlaps = false;         ///< A trigger's, as tested in this step
 
     Proxy& Other(const Proxy& one) const { return &one == a ? *b : *a; }
 };

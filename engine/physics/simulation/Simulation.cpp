@@ -13,8 +13,6 @@ constexpr float kTouch = 0.01f;    ///< Nearer than this, two colliders begin to
 constexpr float kPart = 0.05f;     ///< Further than this, they cease to
 constexpr float kSamePoint = 0.1f; ///< A contact that has moved less than this inherits its impulse
 constexpr int kMaxPasses = 4;
-constexpr int kHelpers = 3;                ///< Threads beside the step's own that search for contacts
-constexpr std::size_t kFewestToShare = 32; ///< Fewer pairs are searched on the step's own thread
 
 Vec3 VelocityOf(const Proxy& proxy)
 {
@@ -48,31 +46,9 @@ std::optional<Contact> StrongestOf(const std::vector<Contact>& contacts)
     return strongest != contacts.end() && strongest->impulse > 0 ? std::optional(*strongest) : std::nullopt;
 }
 
-/// Touches nothing but the pair and `oldContacts`, so that the pairs of a batch can be searched on several threads.
-void FindContacts(Pair& pair, bool firstPass, float step, std::vector<Contact>& oldContacts)
-{
-    oldContacts.swap(pair.contacts);
-    pair.contacts.clear();
-    if (!IsDynamic(*pair.a) && !IsDynamic(*pair.b))
-        return;
-    const Approach approach{pair.velocity * step, kMargin + (RimSpeedOf(*pair.a) + RimSpeedOf(*pair.b)) * step};
-    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts, pair.hint);
-
-    // Only a lasting contact is likely to need the same impulse again; a blow is over.
-    if (!firstPass || !pair.touching || SqrLength(pair.velocity) * step * step > kSamePoint * kSamePoint)
-        return;
-    for (Contact& contact : pair.contacts) {
-        const auto old = std::ranges::find_if(oldContacts, [&](const Contact& candidate) {
-            return candidate.distance < kTouch && SqrDistance(candidate.point, contact.point) < kSamePoint * kSamePoint;
-        });
-        if (old != oldContacts.end())
-            contact.impulse = std::exchange(old->impulse, 0);
-    }
-}
-
 } // namespace
 
-Simulation::Simulation() : _oldContacts(kHelpers + 1), _workers(kHelpers)
+Simulation::Simulation()
 {
     Engine& engine = Engine::Current();
     engine.On(Phase::BeforeSteps).Add(this, &Simulation::BeginSteps);
@@ -216,22 +192,14 @@ void Simulation::ResolveContacts(float step)
         _space.UpdatePairs();
 
         _toSolve.clear();
-        // The list grows by the bodies that are woken, whose pairs make the next batch.
-        for (std::size_t first = 0; first < _unsettled.size();) {
-            const std::size_t last = _unsettled.size();
-            _searches.clear();
-            for (std::size_t i = first; i < last; ++i) {
-                for (const Proxy* proxy : _unsettled[i]->proxies) {
-                    for (Pair* pair : proxy->pairs) {
-                        if (!pair->isTrigger && std::exchange(pair->visited, _passCount) != _passCount)
-                            _searches.push_back({pair, BeginSearch(*pair)});
-                    }
+        // The list grows by the bodies that are woken.
+        for (std::size_t i = 0; i < _unsettled.size(); ++i) {
+            for (const Proxy* proxy : _unsettled[i]->proxies) {
+                for (Pair* pair : proxy->pairs) {
+                    if (!pair->isTrigger && std::exchange(pair->visited, _passCount) != _passCount)
+                        Examine(*pair, step);
                 }
             }
-            SearchBatch(step);
-            for (const Search& search : _searches)
-                Examine(*search.pair, step);
-            first = last;
         }
         _solver.Solve(_toSolve, step);
 
@@ -254,43 +222,10 @@ void Simulation::LookAhead(Mover& mover, float step)
     }
 }
 
-/// Whether this is the pair's first search in the step.
-bool Simulation::BeginSearch(Pair& pair)
-{
-    pair.velocity = VelocityOf(*pair.a) - VelocityOf(*pair.b);
-    const bool firstPass = std::exchange(pair.examined, _stepCount) != _stepCount;
-    if (firstPass) {
-        _examined.push_back(&pair);
-        pair.arrival = pair.velocity;
-        pair.blow.reset();
-    } else if (!pair.blow) {
-        pair.blow = StrongestOf(pair.contacts);
-    }
-    return firstPass;
-}
-
-/// Each search reads only the two colliders' shapes and motion, which nothing changes until the batch is examined, and
-/// writes only its pair; so the batch gives the same contacts on any number of threads.
-void Simulation::SearchBatch(float step)
-{
-    const auto search = [&](std::size_t first, std::size_t last, int thread) {
-        for (std::size_t i = first; i < last; ++i)
-            FindContacts(*_searches[i].pair, _searches[i].firstPass, step, _oldContacts[std::size_t(thread)]);
-    };
-    if (_searches.size() < kFewestToShare) {
-        search(0, _searches.size(), 0);
-        return;
-    }
-    for (const Search& each : _searches) {
-        each.pair->a->shape->Prepare();
-        each.pair->b->shape->Prepare();
-    }
-    _workers.Share(_searches.size(), search);
-}
-
 void Simulation::Examine(Pair& pair, float step)
 {
     const bool leaned = pair.touching;
+    FindContacts(pair, step);
 
     const bool meets = std::ranges::any_of(pair.contacts, [&](const Contact& contact) {
         return contact.distance + Dot(pair.velocity, contact.normal) * step < kTouch;
@@ -306,6 +241,37 @@ void Simulation::Examine(Pair& pair, float step)
     }
     if (!pair.contacts.empty() && (IsAwakeAndDynamic(*pair.a) || IsAwakeAndDynamic(*pair.b)))
         _toSolve.push_back(&pair);
+}
+
+void Simulation::FindContacts(Pair& pair, float step)
+{
+    pair.velocity = VelocityOf(*pair.a) - VelocityOf(*pair.b);
+    const bool firstPass = std::exchange(pair.examined, _stepCount) != _stepCount;
+    if (firstPass) {
+        _examined.push_back(&pair);
+        pair.arrival = pair.velocity;
+        pair.blow.reset();
+    } else if (!pair.blow) {
+        pair.blow = StrongestOf(pair.contacts);
+    }
+
+    _oldContacts.swap(pair.contacts);
+    pair.contacts.clear();
+    if (!IsDynamic(*pair.a) && !IsDynamic(*pair.b))
+        return;
+    const Approach approach{pair.velocity * step, kMargin + (RimSpeedOf(*pair.a) + RimSpeedOf(*pair.b)) * step};
+    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts, pair.hint);
+
+    // Only a lasting contact is likely to need the same impulse again; a blow is over.
+    if (!firstPass || !pair.touching || SqrLength(pair.velocity) * step * step > kSamePoint * kSamePoint)
+        return;
+    for (Contact& contact : pair.contacts) {
+        const auto old = std::ranges::find_if(_oldContacts, [&](const Contact& candidate) {
+            return candidate.distance < kTouch && SqrDistance(candidate.point, contact.point) < kSamePoint * kSamePoint;
+        });
+        if (old != _oldContacts.end())
+            contact.impulse = std::exchange(old->impulse, 0);
+    }
 }
 
 void Simulation::GuardSqueezed()
@@ -337,38 +303,13 @@ void Simulation::ReportContacts()
 void Simulation::ReportTriggers()
 {
     _space.UpdatePairs();
-    // All the tests first, which may share threads, then the reports in the same order as ever.
-    ++_passCount;
-    _triggerTests.clear();
-    for (const Proxy* proxy : _moved) {
-        for (Pair* pair : proxy->pairs) {
-            if (pair->isTrigger && std::exchange(pair->visited, _passCount) != _passCount)
-                _triggerTests.push_back(pair);
-        }
-    }
-    const auto test = [&](std::size_t first, std::size_t last, int) {
-        for (std::size_t i = first; i < last; ++i) {
-            Pair& pair = *_triggerTests[i];
-            pair.overlaps = pair.a->shape->Overlaps(*pair.b->shape, pair.hint);
-        }
-    };
-    if (_triggerTests.size() < kFewestToShare) {
-        test(0, _triggerTests.size(), 0);
-    } else {
-        for (const Pair* pair : _triggerTests) {
-            pair->a->shape->Prepare();
-            pair->b->shape->Prepare();
-        }
-        _workers.Share(_triggerTests.size(), test);
-    }
-
     ++_passCount;
     for (Proxy* proxy : _moved) {
         proxy->moved = false;
         for (Pair* pair : proxy->pairs) {
             if (!pair->isTrigger || std::exchange(pair->visited, _passCount) == _passCount)
                 continue;
-            const bool overlapping = pair->overlaps;
+            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
             if (overlapping == pair->touching)
                 continue;
             _space.SetOverlapping(*pair, overlapping);

@@ -4,7 +4,6 @@
 #include "engine/physics/simulation/Broadphase.h"
 #include "engine/physics/simulation/Reports.h"
 #include "engine/physics/simulation/Solver.h"
-#include "engine/physics/simulation/Workers.h"
 
 namespace brumvex::physics {
 
@@ -46,9 +45,8 @@ private:
 
     void ResolveContacts(float step);
     void LookAhead(Mover& mover, float step);
-    bool BeginSearch(Pair& pair);
-    void SearchBatch(float step);
     void Examine(Pair& pair, float step);
+    void FindContacts(Pair& pair, float step);
     void GuardSqueezed();
     void ReportContacts();
     void ReportTriggers();
@@ -67,20 +65,13 @@ private:
     std::vector<Mover*> _unsettled; ///< Their contacts are to be looked for
     std::vector<Pair*> _examined;
     std::vector<Pair*> _toSolve;
-    struct Search {
-        Pair* pair;
-        bool firstPass;
-    };
-    std::vector<Search> _searches;                  ///< Of one batch, in the order in which they are examined
-    std::vector<std::vector<Contact>> _oldContacts; ///< One for each thread
-    std::vector<Pair*> _triggerTests;
+    std::vector<Contact> _oldContacts;
 
     const Mover* _showing = nullptr;
     bool _stepping = false;
     std::uint64_t _lastSerial = 0;
     std::uint64_t _stepCount = 0;
     std::uint64_t _passCount = 0;
-    Workers _workers;
 };
 
 } // namespace brumvex::physics
