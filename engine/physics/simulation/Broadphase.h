@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct btDbvt;
@@ -15,6 +16,9 @@ class Proxy;
 /// Two colliders that can meet and are near each other.
 struct Pair {
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return key.first * 0x9e3779b97f4a7c15ull ^ key.second; }
+    };
 
     Key key;
     Proxy* a; ///< Never a surface
@@ -64,7 +68,7 @@ private:
 
     std::unique_ptr<btDbvt> _tree;
     std::unique_ptr<Search> _search;
-    std::map<Pair::Key, Pair> _pairs;
+    std::unordered_map<Pair::Key, Pair, Pair::KeyHash> _pairs; ///< Only looked up, so its order does not matter
     std::map<Pair::Key, Pair*> _overlaps;
     std::vector<Proxy*> _changed;
     int _insertions = 0; ///< Since the tree was last balanced
