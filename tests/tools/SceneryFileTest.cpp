@@ -1,7 +1,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/GltfFile.h"
-#include "tools/bake/geometry/Gltf.h"
 #include "tools/bake/Packing.h"
+#include "tools/bake/geometry/Gltf.h"
 
 #include <gmock/gmock.h>
 #include <zlib.h>
