@@ -10,17 +10,40 @@ REGISTER_COMPONENT(PoolV2)
 
 Object& ItemPool::Get()
 {
-    std::erase_if(_items, [](const Ref<IPoolElement>& item) { return !item; });
+    std::size_t& first = *_firstFree;
+    while (first < _items.size()) {
+        const Ref<IPoolElement>& item = _items[first];
+        if (!item) {
+            ForgetDestroyed();
+            continue;
+        }
+        if (!item->IsUsing())
+            break;
+        ++first;
+    }
 
-    const auto free = std::ranges::find_if(_items, [](const Ref<IPoolElement>& item) { return !item->IsUsing(); });
-    const Ref<IPoolElement> item = free != _items.end() ? *free : Instantiate(_template).Get<IPoolElement>();
-    if (!item)
-        throw Error(fmt::format("The template {} has no component that can be pooled", _template.Name()));
-    if (std::ranges::find(_items, item) == _items.end())
+    Ref<IPoolElement> item;
+    if (first < _items.size()) {
+        item = _items[first];
+    } else {
+        item = Instantiate(_template).Get<IPoolElement>();
+        if (!item)
+            throw Error(fmt::format("The template {} has no component that can be pooled", _template.Name()));
+        item->_poolsFirstFree = _firstFree;
+        item->_place = _items.size();
         _items.push_back(item);
-
+    }
     item->SetUse();
+    ++first;
     return item.As<Component>()->Owner();
+}
+
+void ItemPool::ForgetDestroyed()
+{
+    std::erase_if(_items, [](const Ref<IPoolElement>& item) { return !item; });
+    for (std::size_t place = 0; place < _items.size(); ++place)
+        _items[place]->_place = place;
+    *_firstFree = 0;
 }
 
 void LogUndefinedPoolKind(const std::type_info& kinds, const std::type_info& item, const std::string& kind)

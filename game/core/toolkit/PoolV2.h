@@ -28,8 +28,13 @@ public:
     void Load(const Node& node) { _template.Load(node); }
 
 private:
+    /// Drops the copies that went with their scenes, and numbers the others again.
+    void ForgetDestroyed();
+
     Template _template;
     std::vector<Ref<IPoolElement>> _items;
+    /// No copy before this one is free: each free copy moves it back to its own place, so a search starts there.
+    std::shared_ptr<std::size_t> _firstFree = std::make_shared<std::size_t>(0);
 };
 
 void LogUndefinedPoolKind(const std::type_info& kinds, const std::type_info& item, const std::string& kind);

@@ -210,6 +210,30 @@ TEST(PoolV2, ReusesTheOldestFreeCopyAlsoInLaterScenes)
     EXPECT_THAT(engine.TakeErrors(), ElementsAre("PoolMap [Pool+GFXs - GFX] Undefined Type: gfx_bombPlace_alien"));
 }
 
+TEST(PoolV2, FindsACopyFreedAnywhereBeforeMakingAnother)
+{
+    TestEngine engine;
+    engine.WriteContent("templates/PoolV2.yaml", "PoolV2: {GFXs: {gfx_bombPlace_player: marker}}");
+    engine.WriteContent("templates/marker.yaml", "GFX: {}");
+    engine.WriteContent("scenes/empty.yaml", "children: {}");
+    engine.LoadScene("empty");
+    const auto take = [] { return PoolV2::Instance().GFXs.Get(Pool::GFXs::gfx_bombPlace_player); };
+    const Ref<GFX> first = take();
+    const Ref<GFX> second = take();
+    const Ref<GFX> third = take();
+
+    second->Owner().SetActive(false);
+    EXPECT_EQ(take(), second);
+    third->Owner().SetActive(false);
+    first->Owner().SetActive(false);
+    EXPECT_EQ(take(), first);
+    EXPECT_EQ(take(), third);
+    const Ref<GFX> fourth = take();
+    EXPECT_NE(fourth, first);
+    EXPECT_NE(fourth, second);
+    EXPECT_NE(fourth, third);
+}
+
 /// The kinds that a pool has no template for.
 template <class Kind, class Item>
 std::vector<std::string> Unlisted(const PoolMap<Kind, Item>& pool)
