@@ -219,12 +219,16 @@ std::optional<SurfaceHit> Surface::Raycast(const Ray& ray, float distance) const
 {
     if (!_tree)
         return {};
-    // A needlessly long ray would blur the answer.
-    const float length = std::min(distance, Distance(ray.origin, _extent.Center()) + Length(_extent.Size()));
-    const btVector3 from = ToBullet(ray.origin);
-    const btVector3 to = ToBullet(ray.At(length));
+    // A needlessly long ray would blur the answer. One no longer than the surface's box is across, such as a bullet's
+    // step, is kept as it is without working that out.
+    const Vec3 size = _extent.Size();
+    const float length = distance * distance <= glm::dot(size, size)
+                             ? distance
+                             : std::min(distance, Distance(ray.origin, _extent.Center()) + Length(size));
     if (!_occupied.MayMeet(Swept(Bounds{ray.origin, ray.origin}, ray.direction * length)))
         return {};
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.At(length));
     NearestFacet nearest(from, to);
     _tree->shape->performRaycast(&nearest, from, to);
     if (!nearest.normal)

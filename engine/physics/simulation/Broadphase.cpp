@@ -147,11 +147,14 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
         stack.pop_back();
         if (!Intersect(node->volume, segment))
             continue;
-        bounds[0] = node->volume.Mins();
-        bounds[1] = node->volume.Maxs();
-        btScalar entry = 1;
-        if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, reach))
-            continue;
+        // A box that holds the whole segment, with its margin, is met by it: only the others need the ray's test.
+        if (!node->volume.Contain(segment)) {
+            bounds[0] = node->volume.Mins();
+            bounds[1] = node->volume.Maxs();
+            btScalar entry = 1;
+            if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, reach))
+                continue;
+        }
         if (node->isinternal()) {
             stack.push_back(node->childs[0]);
             stack.push_back(node->childs[1]);
