@@ -10,8 +10,6 @@
 namespace brumvex {
 namespace {
 
-constexpr int kColumns = 32;
-constexpr int kRows = 20;
 constexpr float kDepth = 0.98f; ///< Of the far plane's distance
 
 /// The point of the sky's plane that shows at a place from (-1, -1) to (1, 1) on the screen.
@@ -28,46 +26,67 @@ Vec2 SkyExtent(const View& view)
     return view.orthographic ? view.halfExtent / view.halfExtent.y * 0.5f : view.halfExtent;
 }
 
-Color ColorTowards(const Sky& sky, Vec3 direction)
+/// The direction through a place from (-1, -1) to (1, 1) on a face, as a cube map reads it.
+Vec3 OnCubeFace(int face, Vec2 place)
+{
+    const float s = place.x;
+    const float t = place.y;
+    switch (face) {
+    case 0: return {1, -t, -s};
+    case 1: return {-1, -t, s};
+    case 2: return {s, 1, t};
+    case 3: return {s, -1, -t};
+    case 4: return {s, -t, 1};
+    default: return {-s, -t, -1};
+    }
+}
+
+} // namespace
+
+float CloudCover(Vec3 direction)
+{
+    const float noise = glm::simplex(direction * 1.7f) + 0.4f * glm::simplex(direction * 4.1f);
+    return glm::smoothstep(-0.2f, 1.1f, noise);
+}
+
+Color SkyColor(const Sky& sky, Vec3 direction)
 {
     const float height = 1 - std::pow(1 - std::min(std::abs(direction.y), 1.0f), 2.5f);
     Color color = Lerp(sky.horizon, direction.y > 0 ? sky.top : sky.bottom, height);
-    if (sky.clouds.a > 0) {
-        const float noise = glm::simplex(direction * 1.7f) + 0.4f * glm::simplex(direction * 4.1f);
-        color = Lerp(color, sky.clouds, glm::smoothstep(-0.2f, 1.1f, noise) * sky.clouds.a);
-    }
+    if (sky.clouds.a > 0)
+        color = Lerp(color, sky.clouds, CloudCover(direction) * sky.clouds.a);
     color.a = 1;
     return color;
 }
 
-void AddGradient(QuadList& quads, const Sky& sky, const View& view)
+Vec3 SkyDirection(const View& view, Vec2 place)
 {
-    QuadVertex grid[kRows + 1][kColumns + 1];
-    for (int row = 0; row <= kRows; ++row) {
-        for (int column = 0; column <= kColumns; ++column) {
-            const Vec2 place = (Vec2(column, row) / Vec2(kColumns, kRows) * 2.0f - 1.0f) * 1.01f;
-            const Vec2 slope = place * SkyExtent(view);
-            const Vec3 direction = glm::normalize(view.forward + view.right * slope.x + view.up * slope.y);
-            grid[row][column] = {OnSkyPlane(view, place), {}, PackColor(ColorTowards(sky, direction))};
+    const Vec2 slope = place * SkyExtent(view);
+    return view.forward + view.right * slope.x + view.up * slope.y;
+}
+
+std::vector<std::uint8_t> CloudCubeFace(int face, int size)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size * size);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const Vec2 place = (Vec2(column, row) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            bytes.push_back(static_cast<std::uint8_t>(CloudCover(glm::normalize(OnCubeFace(face, place))) * 255 + 0.5f));
         }
     }
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            quads.Add(nullptr,
-                      {grid[row][column], grid[row + 1][column], grid[row + 1][column + 1], grid[row][column + 1]});
-        }
-    }
+    return bytes;
 }
 
 /// Each star is four triangles that fade from its centre to its points.
-void AddStars(QuadList& quads, int count, const View& view)
+void AddStars(QuadList& quads, const Sky& sky, const View& view)
 {
     constexpr Color kWarm{1, 0.88f, 0.7f, 1};
     constexpr Color kCool{0.7f, 0.85f, 1, 1};
     constexpr Vec2 kPoints[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
 
     const auto time = static_cast<float>(Time::RealNow());
-    for (int star = 0; star < count; ++star) {
+    for (int star = 0; star < sky.stars; ++star) {
         Scatter scatter(star);
         const Vec3 direction = scatter.Direction();
         const float ahead = glm::dot(direction, view.forward);
@@ -84,14 +103,6 @@ void AddStars(QuadList& quads, int count, const View& view)
         quads.Add(nullptr, {centre, point(0), point(1), point(2)});
         quads.Add(nullptr, {centre, point(2), point(3), point(4)});
     }
-}
-
-} // namespace
-
-void AddSky(QuadList& quads, const Sky& sky, const View& view)
-{
-    AddGradient(quads, sky, view);
-    AddStars(quads, sky.stars, view);
 }
 
 } // namespace brumvex

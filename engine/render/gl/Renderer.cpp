@@ -72,7 +72,8 @@ void Renderer::Scene::AddWorld()
 
 void Renderer::Scene::AddSky()
 {
-    brumvex::AddSky(sky, light.sky, view);
+    hasSky = true;
+    AddStars(stars, light.sky, view);
 }
 
 Renderer& Renderer::Instance()
@@ -151,7 +152,7 @@ void Renderer::DrawCameras(std::span<const Ref<Camera>> cameras, float aspect)
 
 void Renderer::DrawScene(const Scene& scene)
 {
-    for (const QuadList* list : {&scene.marks, &scene.quads, &scene.onTop})
+    for (const QuadList* list : {&scene.stars, &scene.marks, &scene.quads, &scene.onTop})
         QuadPainter::Prepare(*list);
     const Mat4& viewProjection = scene.view.viewProjection;
 
@@ -164,8 +165,10 @@ void Renderer::DrawScene(const Scene& scene)
         _meshes.DrawOutlines(scene.meshes, scene.outline);
 
     glDepthMask(GL_FALSE);
+    if (scene.hasSky)
+        _sky.Draw(scene.light.sky, scene.view);
     EnableBlending();
-    _quads.Draw(scene.sky, viewProjection);
+    _quads.Draw(scene.stars, viewProjection);
 
     // Marks lie in the very plane of the ground.
     glEnable(GL_POLYGON_OFFSET_FILL);

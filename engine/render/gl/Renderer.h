@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/QuadPainter.h"
+#include "engine/render/gl/SkyPainter.h"
 
 namespace brumvex {
 class Camera;
@@ -21,12 +22,14 @@ public:
 
         /// Adds every enabled Drawable on the view's layers.
         void AddWorld();
+        /// The sky, drawn where nothing else is, and its stars.
         void AddSky();
 
         const View view;
         const Illumination light;
         MeshQueue meshes{view, light};
-        QuadList sky;
+        bool hasSky = false;
+        QuadList stars;
         QuadList marks;    ///< Under see-through meshes
         QuadList quads;    ///< Over them
         QuadList onTop;    ///< Over everything
@@ -61,6 +64,7 @@ private:
     const bool _gathers = HasGather();
     MeshPainter _meshes;
     QuadPainter _quads;
+    SkyPainter _sky;
     std::map<std::vector<std::string_view>, Program> _screenPrograms; ///< By their features
     Name _noVertices{Kind::VertexArray};
     std::unique_ptr<Target> _world;

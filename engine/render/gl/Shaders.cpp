@@ -203,6 +203,40 @@ void main()
 }
 )"};
 
+const ShaderSource kSkyShader{R"(
+uniform vec3 forward;
+uniform vec3 across; // From the middle of the screen to its right edge
+uniform vec3 upward; // And to its top
+out vec3 ray;
+
+void main()
+{
+    vec2 place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    ray = forward + across * place.x + upward * place.y;
+    gl_Position = vec4(place, 1.0, 1.0);
+}
+)",
+                              R"(
+uniform highp samplerCube cover;
+uniform vec3 top;
+uniform vec3 horizon;
+uniform vec3 bottom;
+uniform vec4 clouds;
+in vec3 ray;
+out vec4 pixel;
+
+void main()
+{
+    vec3 direction = normalize(ray);
+    float low = 1.0 - min(abs(direction.y), 1.0);
+    vec3 color = mix(horizon, direction.y > 0.0 ? top : bottom, 1.0 - low * low * sqrt(low));
+#ifdef CLOUDS
+    color = mix(color, clouds.rgb, texture(cover, ray).r * clouds.a);
+#endif
+    pixel = vec4(color, 1.0);
+}
+)"};
+
 const ShaderSource kScreenShader{R"(
 out vec2 uv;
 

@@ -20,6 +20,10 @@ extern const ShaderSource kHullShader;
 /// Quad lists. Feature: TEXTURED.
 extern const ShaderSource kQuadShader;
 
+/// One triangle that covers the target at the far plane with the sky. Feature: CLOUDS, read from a cube round the
+/// viewer.
+extern const ShaderSource kSkyShader;
+
 /// One triangle that covers the target with a texture. Features: SMOOTH (softens jagged edges), with GATHER where
 /// shaders of version 3.1 compile; TINT.
 extern const ShaderSource kScreenShader;

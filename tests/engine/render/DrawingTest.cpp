@@ -3,8 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadList.h"
+#include "engine/render/SkyQuads.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/TileModel.h"
 #include "tests/support/TestEngine.h"
@@ -92,6 +94,31 @@ TEST_F(Drawing, EqualMeshesGoInOneCallAndThoseOutOfSightInNone)
     Offscreen::Draw();
     EXPECT_EQ(DrawStatistics::Instance().drawCalls, withOne.drawCalls);
     EXPECT_EQ(DrawStatistics::Instance().triangles, withOne.triangles + 20);
+}
+
+TEST_F(Drawing, TheSkyShowsItsGradientAndCloudsWhereverTheCameraLooks)
+{
+    const Sky sky = engine.Spawn("{Environment: {sky: {top: '#0a1030', horizon: '#e0a060', bottom: '#203010', "
+                                 "clouds: '#ffffffa0'}}}")
+                        .Get<Environment>()
+                        ->sky;
+    float worst = 0;
+    // Up, across the horizon rolled, and down from under the floor.
+    for (const Vec3 angles : {Vec3(-80, 30, 0), Vec3(-5, 200, 0), Vec3(10, 75, 20), Vec3(85, 0, 0)}) {
+        camera->Owner().SetEulerAngles(angles);
+        camera->Owner().SetPosition({0, angles.x > 45 ? -30 : 200, 0});
+        const Picture picture = Offscreen::Capture();
+        for (int x = 8; x < 320; x += 24) {
+            for (int y = 6; y < 180; y += 24) {
+                const Color expected = SkyColor(sky, camera->ScreenPointToRay({x + 0.5f, y + 0.5f}).direction);
+                const auto bytes = picture.At(x, picture.height - 1 - y);
+                for (const auto& [got, wanted] : {std::pair(bytes[0], expected.r), std::pair(bytes[1], expected.g),
+                                                 std::pair(bytes[2], expected.b)})
+                    worst = std::max(worst, std::abs(got / 255.f - wanted));
+            }
+        }
+    }
+    EXPECT_LT(worst, 4 / 255.f);
 }
 
 TEST_F(Drawing, AHitFlashesTheWholeModelAndFades)
