@@ -17,11 +17,10 @@ Occupancy::Occupancy(const Bounds& extent, int mostCells, float smallestCell) : 
 
 Occupancy::Range Occupancy::CellsOf(const Bounds& box) const
 {
-    // Flooring is monotonic, so boxes that overlap have overlapping ranges of cells.
-    const auto cell = [&](Vec3 point) {
-        const Vec3 at = glm::floor((point - _origin) * _perUnit);
-        return glm::ivec3(glm::clamp(at, Vec3(0), Vec3(_count - 1)));
-    };
+    // Flooring is monotonic, so boxes that overlap have overlapping ranges of cells. Clamped to the cells first, the
+    // place is never below 0, where cutting off its fraction floors it, and far cheaper.
+    const Vec3 highest(_count - 1);
+    const auto cell = [&](Vec3 point) { return glm::ivec3(glm::clamp((point - _origin) * _perUnit, kZero, highest)); };
     return {cell(box.min), cell(box.max)};
 }
 

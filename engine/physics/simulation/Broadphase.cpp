@@ -7,6 +7,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <array>
+
 namespace brumvex::physics {
 namespace {
 
@@ -138,13 +140,29 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
     const float room = kMargin + kMarginPerUnit * std::max({reachOut.x, reachOut.y, reachOut.z});
     const btDbvtVolume segment = ToVolume(Grown({glm::min(start, end), glm::max(start, end)}, room));
 
-    btNodeStack& stack = _search->stack;
-    stack.resize(0);
-    stack.push_back(_tree->m_root);
+    // Nodes still to visit, last in first out: a few dozen at most in a tree kept balanced, so they stay on this stack,
+    // and only a deeper tree spills the rest onto the search's own.
+    constexpr int kHeld = 64;
+    std::array<const btDbvtNode*, kHeld> held;
+    int heldCount = 0;
+    btNodeStack& spilled = _search->stack;
+    spilled.resize(0);
+    const auto push = [&](const btDbvtNode* node) {
+        if (heldCount < kHeld && spilled.size() == 0)
+            held[std::size_t(heldCount++)] = node;
+        else
+            spilled.push_back(node);
+    };
+    push(_tree->m_root);
     btVector3 bounds[2];
-    while (stack.size() > 0) {
-        const btDbvtNode* node = stack[stack.size() - 1];
-        stack.pop_back();
+    while (heldCount > 0 || spilled.size() > 0) {
+        const btDbvtNode* node = nullptr;
+        if (spilled.size() > 0) {
+            node = spilled[spilled.size() - 1];
+            spilled.pop_back();
+        } else {
+            node = held[std::size_t(--heldCount)];
+        }
         if (!Intersect(node->volume, segment))
             continue;
         // A box that holds the whole segment, with its margin, is met by it: only the others need the ray's test.
@@ -156,8 +174,8 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
                 continue;
         }
         if (node->isinternal()) {
-            stack.push_back(node->childs[0]);
-            stack.push_back(node->childs[1]);
+            push(node->childs[0]);
+            push(node->childs[1]);
         } else {
             found.push_back(static_cast<Proxy*>(node->data));
         }
