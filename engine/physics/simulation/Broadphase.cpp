@@ -62,13 +62,15 @@ void Broadphase::Cover(Proxy& proxy, const Bounds& needed, Vec3 motion)
 
 void Broadphase::Remove(Proxy& proxy)
 {
-    while (!proxy.pairs.empty()) {
-        Pair& pair = *proxy.pairs.back();
+    while (!proxy.solidPairs.empty()) {
+        Pair& pair = *proxy.solidPairs.back();
         Mover* other = pair.Other(proxy).mover;
         if (other && !pair.contacts.empty())
             other->Wake();
         Drop(pair);
     }
+    while (!proxy.triggerPairs.empty())
+        Drop(*proxy.triggerPairs.back());
     if (proxy.leaf)
         _tree->remove(std::exchange(proxy.leaf, nullptr));
     if (std::exchange(proxy.roomChanged, false))
@@ -93,10 +95,12 @@ void Broadphase::UpdatePairs()
 
 void Broadphase::DropStalePairs(Proxy& proxy)
 {
-    for (std::size_t i = proxy.pairs.size(); i-- > 0;) {
-        Pair& pair = *proxy.pairs[i];
-        if (!pair.touching && !Intersect(pair.a->room, pair.b->room))
-            Drop(pair);
+    for (std::vector<Pair*>* pairs : {&proxy.solidPairs, &proxy.triggerPairs}) {
+        for (std::size_t i = pairs->size(); i-- > 0;) {
+            Pair& pair = *(*pairs)[i];
+            if (!pair.touching && !Intersect(pair.a->room, pair.b->room))
+                Drop(pair);
+        }
     }
 }
 
@@ -190,16 +194,17 @@ void Broadphase::AddPair(Proxy& one, Proxy& other)
     if (!isNew)
         return;
     const bool swapped = one.shape->IsSurface() || (!one.mover && !other.shape->IsSurface());
-    entry->second = {key, swapped ? &other : &one, swapped ? &one : &other, one.isTrigger || other.isTrigger};
-    one.pairs.push_back(&entry->second);
-    other.pairs.push_back(&entry->second);
+    Pair& pair = entry->second;
+    pair = {key, swapped ? &other : &one, swapped ? &one : &other, one.isTrigger || other.isTrigger};
+    one.PairsLike(pair).push_back(&pair);
+    other.PairsLike(pair).push_back(&pair);
 }
 
 void Broadphase::Drop(Pair& pair)
 {
     const Pair::Key key = pair.key;
-    std::erase(pair.a->pairs, &pair);
-    std::erase(pair.b->pairs, &pair);
+    std::erase(pair.a->PairsLike(pair), &pair);
+    std::erase(pair.b->PairsLike(pair), &pair);
     _overlaps.erase(key);
     _pairs.erase(key);
 }

@@ -25,12 +25,13 @@ struct Pair {
     Proxy* b;
     bool isTrigger;
     bool touching = false;         ///< As last reported
+    // What each pass looks at first lies together, ahead of the rest.
+    std::uint64_t visited = 0;     ///< The pass that last looked at it
+    std::uint64_t examined = 0;    ///< The step that last looked for its contacts
     std::vector<Contact> contacts; ///< Of the last step in which one of them was awake
     Vec3 velocity = kZero;         ///< Of `a` seen from `b`, when the contacts were found
     Vec3 arrival = kZero;          ///< The same, before any contact acted in that step
     std::optional<Contact> blow;   ///< Where they met in an earlier pass of that step, even if they then parted
-    std::uint64_t visited = 0;     ///< The pass that last looked at it
-    std::uint64_t examined = 0;    ///< The step that last looked for its contacts
     SurfaceHint hint;              ///< Left by the last search of a surface `b`
 
     Proxy& Other(const Proxy& one) const { return &one == a ? *b : *a; }

@@ -187,9 +187,9 @@ void Mover::KeepOutOfScenery()
         const Vec3 from = _departure.ToWorld(proxy->local.position);
         const Vec3 way = pose.ToWorld(proxy->local.position) - from;
         const Ray ray{from, Normalized(way)};
-        for (const Pair* pair : proxy->pairs) {
+        for (const Pair* pair : proxy->solidPairs) {
             const Proxy& other = pair->Other(*proxy);
-            if (pair->isTrigger || other.mover || ray.direction == kZero)
+            if (other.mover || ray.direction == kZero)
                 continue;
             if (const auto hit = other.shape->Raycast(ray, Length(way) + kClearance)) {
                 pose = _settled = _departure;

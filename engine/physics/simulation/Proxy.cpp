@@ -6,6 +6,11 @@
 
 namespace brumvex::physics {
 
+std::vector<Pair*>& Proxy::PairsLike(const Pair& pair)
+{
+    return pair.isTrigger ? triggerPairs : solidPairs;
+}
+
 void Proxy::Enable()
 {
     _simulation = &Service<Simulation>();

@@ -32,11 +32,14 @@ public:
     btDbvtNode* leaf = nullptr;
     Bounds room;
     bool roomChanged = false;
-    std::vector<Pair*> pairs;
+    std::vector<Pair*> solidPairs;   ///< With colliders that it may touch; none for a trigger
+    std::vector<Pair*> triggerPairs; ///< With triggers, or for a trigger with what it may overlap
 
     // Whether the simulation's lists hold it.
     bool stale = false;
     bool moved = false;
+
+    std::vector<Pair*>& PairsLike(const Pair& pair);
 
     void Enable();
     void Disable();

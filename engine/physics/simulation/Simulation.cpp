@@ -114,7 +114,7 @@ void Simulation::NoteMove(Proxy& proxy)
 
 void Simulation::WakeAround(const Proxy& proxy)
 {
-    for (const Pair* pair : proxy.pairs) {
+    for (const Pair* pair : proxy.solidPairs) {
         if (const Proxy& other = pair->Other(proxy); other.mover && !pair->contacts.empty())
             other.mover->Wake();
     }
@@ -195,8 +195,8 @@ void Simulation::ResolveContacts(float step)
         // The list grows by the bodies that are woken.
         for (std::size_t i = 0; i < _unsettled.size(); ++i) {
             for (const Proxy* proxy : _unsettled[i]->proxies) {
-                for (Pair* pair : proxy->pairs) {
-                    if (!pair->isTrigger && std::exchange(pair->visited, _passCount) != _passCount)
+                for (Pair* pair : proxy->solidPairs) {
+                    if (std::exchange(pair->visited, _passCount) != _passCount)
                         Examine(*pair, step);
                 }
             }
@@ -306,8 +306,8 @@ void Simulation::ReportTriggers()
     ++_passCount;
     for (Proxy* proxy : _moved) {
         proxy->moved = false;
-        for (Pair* pair : proxy->pairs) {
-            if (!pair->isTrigger || std::exchange(pair->visited, _passCount) == _passCount)
+        for (Pair* pair : proxy->triggerPairs) {
+            if (std::exchange(pair->visited, _passCount) == _passCount)
                 continue;
             const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
             if (overlapping == pair->touching)
