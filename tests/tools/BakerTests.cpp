@@ -49,6 +49,25 @@ TEST(Baker, FollowsListingsAndVersions)
     EXPECT_EQ(Bake(shop.folders, {kind}).baked, 2);
 }
 
+TEST(Baker, BakesAgainWhatAnotherBuildOfTheBakerMade)
+{
+    // Another build of the baker makes something else of the same source, with the same version of its kind.
+    Workshop shop;
+    std::string made = "old";
+    const Kind kind{"notes", ".txt", Kind::Unit::File, 1,
+                    [&](Job& job) { job.Write(job.Name(), made + job.Read(job.Source())); }};
+    shop.Write("notes/a.txt", "!");
+    Bake(shop.folders, {kind}, nullptr, "one build");
+
+    made = "new";
+    EXPECT_EQ(Bake(shop.folders, {kind}, nullptr, "one build").baked, 0);
+    EXPECT_EQ(shop.BakedBytes("a"), "old!");
+    EXPECT_EQ(Bake(shop.folders, {kind}, nullptr, "another build").baked, 1);
+    EXPECT_EQ(shop.BakedBytes("a"), "new!");
+    EXPECT_EQ(Bake(shop.folders, {kind}, nullptr, "another build").baked, 0);
+    EXPECT_THAT(BakerPrint(), testing::SizeIs(32));
+}
+
 TEST(Baker, RemovesItsStaleFilesAndNoOthers)
 {
     Workshop shop;

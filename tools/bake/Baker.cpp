@@ -5,6 +5,7 @@
 #include "tools/bake/geometry/Remembered.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
@@ -16,6 +17,10 @@
 #include <sstream>
 
 namespace brumvex::bake {
+
+/// A print of the code that the baker is built from, which the build makes.
+std::string_view BakeBuild();
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kManifest = ".manifest";
 constexpr std::string_view kWildcard = "/*"; ///< Stands between the folder and the extension of a listing
 constexpr int kFailed = -1;                  ///< The version noted for a job that must run again
+constexpr std::string_view kBakerLine = "baker";
 
 std::string ReadBytes(const fs::path& path)
 {
@@ -104,13 +110,16 @@ struct LastRun {
 };
 using Manifest = std::map<std::string, LastRun>;
 
-Manifest LoadManifest(const fs::path& path)
+/// Also gives the print of the baker that wrote it, or nothing.
+Manifest LoadManifest(const fs::path& path, std::string& baker)
 {
     Manifest manifest;
     LastRun* run = nullptr;
     std::ifstream file(path);
     for (std::string what, value, name; file >> what >> value && std::getline(file >> std::ws, name);) {
-        if (what == "job") {
+        if (what == kBakerLine) {
+            baker = name;
+        } else if (what == "job") {
             run = &manifest[name];
             std::istringstream(value) >> run->version;
         } else if (run && what == "in") {
@@ -124,9 +133,9 @@ Manifest LoadManifest(const fs::path& path)
     return manifest;
 }
 
-void SaveManifest(const fs::path& path, const Manifest& manifest)
+void SaveManifest(const fs::path& path, const Manifest& manifest, std::string_view baker)
 {
-    std::string text;
+    std::string text = fmt::format("{} - {}\n", kBakerLine, baker);
     for (const auto& [source, run] : manifest) {
         text += fmt::format("job {} {}\n", run.version, source);
         for (const auto& [name, fingerprint] : run.record.inputs)
@@ -140,11 +149,11 @@ void SaveManifest(const fs::path& path, const Manifest& manifest)
     fs::rename(draft, path);
 }
 
-bool IsCurrent(const LastRun& run, const Kind& kind, const Folders& folders)
+bool IsCurrent(const LastRun& run, const Kind& kind, const Folders& folders, bool sameBaker)
 {
     const auto unchanged = [&](const auto& input) { return Fingerprint(folders, input.first) == input.second; };
     const auto present = [&](const std::string& output) { return fs::exists(folders.baked / output); };
-    return run.version == kind.version && std::ranges::all_of(run.record.inputs, unchanged) &&
+    return sameBaker && run.version == kind.version && std::ranges::all_of(run.record.inputs, unchanged) &&
            std::ranges::all_of(run.record.outputs, present);
 }
 
@@ -260,10 +269,13 @@ void Job::Note(const std::string& input)
         _record.inputs[input] = Fingerprint(_folders, input);
 }
 
-Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress)
+Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress, std::string_view baker)
 {
     fs::create_directories(folders.baked);
-    const Manifest before = LoadManifest(folders.baked / kManifest);
+    std::string bakerBefore;
+    const Manifest before = LoadManifest(folders.baked / kManifest, bakerBefore);
+    // Another build of the baker may make something else of the same sources, so what it made is all made again.
+    const bool sameBaker = !baker.empty() && bakerBefore == baker;
     Manifest now;
     Result result;
 
@@ -271,7 +283,7 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
     for (const Kind& kind : kinds) {
         for (const std::string& source : SourcesOf(kind, folders.source)) {
             now[source] = before.contains(source) ? before.at(source) : LastRun();
-            if (IsCurrent(now[source], kind, folders))
+            if (IsCurrent(now[source], kind, folders, sameBaker))
                 ++result.upToDate;
             else
                 due.emplace_back(&kind, source);
@@ -303,7 +315,7 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
         *progress << '\n';
 
     SettleOutputs(folders, before, now, result);
-    SaveManifest(folders.baked / kManifest, now);
+    SaveManifest(folders.baked / kManifest, now, baker);
 
     // A fault in a shared recipe is met by every job that uses it.
     std::ranges::sort(result.faults);
@@ -313,18 +325,16 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
 
 std::string BakerPrint()
 {
-    static const std::string print = [] {
-        std::error_code error;
-        const fs::path self = fs::read_symlink("/proc/self/exe", error);
-        const auto size = fs::file_size(self, error);
-        const auto time = fs::last_write_time(self, error);
-        return error ? std::string() : fmt::format("{} {} {}", self.string(), size, time.time_since_epoch().count());
-    }();
-    return print;
+    return std::string(BakeBuild());
 }
 
 int BakeAndReport(Folders folders)
 {
+    // The levels are baked side by side, each making and dropping large meshes. Memory that is given back to the
+    // system and taken again costs more than the work, since each time the whole program waits on its map of memory.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
     if (folders.cache.empty()) {
         fs::path baked = folders.baked.lexically_normal();
         if (!baked.has_filename())

@@ -100,12 +100,14 @@ struct Result {
     std::vector<std::string> faults; ///< Each as "file:line: message"
 };
 
-/// Brings the baked folder up to date. A faulty source stops no other. `progress`, if any, gets a progress line.
-Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress = nullptr);
-
-/// Tells one build of the running baker from another, since another may bake the same sources otherwise; empty if
-/// it cannot, and then nothing is kept for later runs.
+/// Tells one build of the baker's code from another, since another may bake the same sources otherwise: a print of
+/// all that it is compiled from, the same in every program that bakes.
 std::string BakerPrint();
+
+/// Brings the baked folder up to date. A faulty source stops no other. `progress`, if any, gets a progress line.
+/// What another build of the baker made (`baker` tells them apart) is all baked again.
+Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream* progress = nullptr,
+            std::string_view baker = BakerPrint());
 
 /// Bakes all kinds, prints the progress and the faults, and returns the program's exit code. Without a cache folder,
 /// it keeps one beside the baked folder.
