@@ -152,6 +152,10 @@ public:
             const auto chance = [&] { return Chance(column, row, index, draws++); };
             const float x = chance(), z = chance();
             const Vec2 centre = (Vec2(column, row) + Vec2(x, z) * 0.45f) * fleck.spacing;
+            // No part of a fleck lies this far from its centre.
+            const float reach = 2 * std::max(fleck.size.x, fleck.size.y) + 0.5f;
+            if (!MayBeDue({centre - reach, centre + reach}))
+                continue;
             const Cover* cover = _terrain.CoverAt(centre);
             if (!cover || cover->coat.paint != &paint || _arena.Distance(centre) > kFleckReach)
                 continue;
@@ -170,6 +174,22 @@ public:
                     if (ColorOf(tile, Vec2(0)) != Rgb(0))
                         AddSlab(Raised(tile, kFirstMarkLayer + mark.layer));
         }
+    }
+
+    /// Whether any of the triangles within `area` of the map may end in a square that is due.
+    bool MayBeDue(const Extent<Vec2>& area) const
+    {
+        if (!_scope.due)
+            return true;
+        // A part's middle lies within the triangle's box, but for the rounding of its sum.
+        constexpr float kLeeway = 0.01f;
+        const glm::ivec2 first = glm::floor((area.min - kLeeway) / kMergedSquare);
+        const glm::ivec2 last = glm::floor((area.max + kLeeway) / kMergedSquare);
+        for (int x = first.x; x <= last.x; ++x)
+            for (int y = first.y; y <= last.y; ++y)
+                if (_scope.due->contains({x, y}))
+                    return true;
+        return false;
     }
 
     Model Result() &&
@@ -241,20 +261,14 @@ private:
     /// Whether the parts of a triangle may end in a square that is due, noting where they may end.
     bool Wanted(const Triangle& triangle) const
     {
-        // A part's middle lies within the triangle's box, but for the rounding of its sum.
-        constexpr float kLeeway = 0.01f;
         Extent<Vec3> box;
         for (const Vertex& corner : triangle)
             box.Add(corner.position);
+        if (_scope.due)
+            return MayBeDue({Vec2(box.min.x, box.min.z), Vec2(box.max.x, box.max.z)});
+        constexpr float kLeeway = 0.01f;
         const glm::ivec2 first = glm::floor((Vec2(box.min.x, box.min.z) - kLeeway) / kMergedSquare);
         const glm::ivec2 last = glm::floor((Vec2(box.max.x, box.max.z) + kLeeway) / kMergedSquare);
-        if (_scope.due) {
-            for (int x = first.x; x <= last.x; ++x)
-                for (int y = first.y; y <= last.y; ++y)
-                    if (_scope.due->contains({x, y}))
-                        return true;
-            return false;
-        }
         const glm::ivec2 cell = glm::floor(Vec2(box.Centre().x, box.Centre().z) / kReachCell);
         for (int x = first.x; x <= last.x; ++x) {
             for (int y = first.y; y <= last.y; ++y) {
@@ -391,6 +405,14 @@ Model Unmerged(Terrain& terrain, const GroundPlan& plan, const Theme& theme, con
     std::vector<std::function<void(Mesher&)>> tasks;
     for (size_t cell = 0; cell < terrain.Cells().size(); ++cell) {
         tasks.emplace_back([&, cell](Mesher& mesher) {
+            // Everything that a cell makes lies within its slabs, or a rim's width inside those beside them.
+            Extent<Vec2> area;
+            for (const Terrain* slabs : {static_cast<const Terrain*>(&terrain), &unstitched})
+                for (const Slab& slab : slabs->Cells()[cell])
+                    for (const Vec2 corner : slab.outline)
+                        area.Add(corner);
+            if (area.min.x > area.max.x || !mesher.MayBeDue(area.Grown(kRimWidth)))
+                return;
             for (const Slab& slab : terrain.Cells()[cell]) {
                 mesher.AddSlab(slab);
                 for (const Cliff& cliff : terrain.CliffsOf(slab)) {
