@@ -34,11 +34,6 @@ std::map<std::string, int> WeaponCopies()
     return copies;
 }
 
-int Impacts(const std::map<std::string, int>& copies)
-{
-    return copies.at("bullet-impact") + copies.at("laser-impact") + copies.at("alien-impact");
-}
-
 /// Runs a second of the fight and counts the impacts that were on at its start and stayed on throughout, although an
 /// impact shows for half a second at most.
 int ImpactsOnForASecond(Battle& battle)
@@ -58,33 +53,35 @@ int ImpactsOnForASecond(Battle& battle)
     return int(on.size());
 }
 
-// Once the pools are warm, every bullet, blast, bomb and effect of a long fight comes from them again, so the pools are
-// warmed by ten minutes of the fight first. The level's own props may still break and leave it with fewer objects.
-// The impacts are the exception: as many show as bullets strike within half a second, and the extra bullets, sent
-// again whenever one ends, strike the faster the nearer the pack presses, so that their pool may still meet a busier
-// moment now and then; but each impact must go back to it within its half second.
+// Once the pools are warm, every bullet, impact, blast, bomb and effect of a long fight comes from them again. Each
+// pool has a bound in the weapons' own numbers: the extra bullets are at most 200 in the air and 15 fired a frame, and
+// an impact shows for under half a second, which bounds the impacts; each thrower lobs a bomb every 3.3 s at most,
+// which goes off within 4 s and whose blast shows for 6 s, so at most three of each thrower's blasts show at once.
+// This fight meets the last of those only after 22 minutes, so the pools are warmed by 25. The level's own props may
+// still break and leave it with fewer objects.
 TEST(ArmedCar, TenMinutesOfFiringAmongEnemiesAddNoObjectsOnceThePoolsAreWarm)
 {
+    constexpr int kFramesBetweenCounts = 10;
     Battle battle;
-    for (int frame = 0; frame < 10 * kMinute; ++frame)
+    for (int frame = 0; frame < 25 * kMinute; ++frame)
         battle.RunFrame();
     const std::map<std::string, int> warm = WeaponCopies();
-    const int warmOthers = World::ObjectCount() - Impacts(warm);
+    const int warmObjects = World::ObjectCount();
 
     for (int minute = 1; minute <= 10; ++minute) {
-        for (int frame = 0; frame < kMinute - Time::kFramesPerSecond; ++frame)
+        long inTheAir = 0;
+        int counts = 0;
+        for (int frame = 0; frame < kMinute - Time::kFramesPerSecond; ++frame) {
             battle.RunFrame();
-        EXPECT_GE(battle.CountBulletsInTheAir(), Battle::kBulletsInTheAir) << "minute " << minute;
-        EXPECT_EQ(ImpactsOnForASecond(battle), 0) << "minute " << minute;
-
-        std::map<std::string, int> copies = WeaponCopies();
-        EXPECT_LE(World::ObjectCount() - Impacts(copies), warmOthers) << "minute " << minute;
-        std::map<std::string, int> withoutImpacts = warm;
-        for (const char* impact : {"bullet-impact", "laser-impact", "alien-impact"}) {
-            copies.erase(impact);
-            withoutImpacts.erase(impact);
+            if (frame % kFramesBetweenCounts == 0) {
+                inTheAir += battle.CountBulletsInTheAir();
+                ++counts;
+            }
         }
-        EXPECT_EQ(copies, withoutImpacts) << "minute " << minute;
+        EXPECT_GE(double(inTheAir) / counts, Battle::kBulletsInTheAir) << "minute " << minute;
+        EXPECT_EQ(ImpactsOnForASecond(battle), 0) << "minute " << minute;
+        EXPECT_LE(World::ObjectCount(), warmObjects) << "minute " << minute;
+        EXPECT_EQ(WeaponCopies(), warm) << "minute " << minute;
     }
     EXPECT_EQ(battle.Drive().ErrorCount(), 0);
 }

@@ -25,11 +25,16 @@ namespace brumvex {
 /// The boar with every slot busy, each item at its highest tier, standing in the first level among 16 enemies, with the
 /// waves stopped. Both sides are healed every frame, so the fight goes on. The car's own guns keep only a bullet or two
 /// in the air, as theirs strike within a few steps; so beside them its turret keeps 200 more bullets flying at the
-/// pack, each sent again the moment it ends, so that none is missing even in the middle of a step.
+/// pack, each sent again the moment it ends, so that none is missing even in the middle of a step. Like every gun, it
+/// fires no faster than its rate: at most 15 of them a frame, the rest as soon as the rate lets it. That bounds the
+/// impacts of a pack that presses close, where bullets strike within a few steps, as it bounds any gun's.
 class Battle {
 public:
     static constexpr int kEnemies = 16;
     static constexpr int kBulletsInTheAir = 200;
+    /// At most this many extra shots a frame, 900 a second. An impact shows for 0.45 s and a frame at most, so the
+    /// extra bullets never show more than 420 at once, however close the pack presses.
+    static constexpr int kMostShotsAFrame = 15;
 
     Battle() : _driver(DriverOptions{}, _output)
     {
@@ -55,8 +60,6 @@ public:
         _turret = _player->Owner().GetInChildren<Gun_Controller>();
         if (!_turret)
             throw Error("the boar has no turret");
-        for (int bullet = 0; bullet < kBulletsInTheAir; ++bullet)
-            Fire(bullet);
         for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame)
             RunFrame();
     }
@@ -69,17 +72,14 @@ public:
             if (enemy)
                 enemy->HP_CurrentPoints = enemy->HP_StartPoints;
         }
+        _shotsThisFrame = 0;
+        for (; _owed > 0 && _shotsThisFrame < kMostShotsAFrame; --_owed)
+            Fire();
         _driver.RunFrame();
     }
 
     /// Every bullet in flight, the car's own and the rig's; slow, so it is taken now and then.
-    int CountBulletsInTheAir()
-    {
-        _inTheAir = int(std::ranges::count_if(World::FindAll<Bullet>(), &Bullet::IsUsing));
-        _own =
-            int(std::ranges::count_if(_fired, [](const Ref<Bullet>& bullet) { return bullet && bullet->IsUsing(); }));
-        return _inTheAir;
-    }
+    static int CountBulletsInTheAir() { return int(std::ranges::count_if(World::FindAll<Bullet>(), &Bullet::IsUsing)); }
 
     /// The enemies still within reach of the car's turret.
     int EnemiesNear() const
@@ -117,8 +117,8 @@ private:
         }
     }
 
-    /// One of the turret's extra bullets, the `slot`th, sent at the enemies of the pack in turn.
-    void Fire(int slot)
+    /// One of the turret's extra bullets, sent at the enemies of the pack in turn.
+    void Fire()
     {
         const Object& muzzle = _turret->GNRpoint ? *_turret->GNRpoint : _turret->Owner();
         const Ref<Car_Enemy>& enemy = _enemies[_shots++ % _enemies.size()];
@@ -129,11 +129,14 @@ private:
             throw Error("the turret's bullets have no pool");
         bullet->Init(Ref<IActor>(enemy), _turret->Damage, false, {});
         bullet->BulletFromCar = _player;
-        bullet->onDeactive.Add(&_rig, [this, slot](Bullet& ended) {
+        ++_shotsThisFrame;
+        bullet->onDeactive.Add(&_rig, [this](Bullet& ended) {
             ended.onDeactive.RemoveAll(&_rig);
-            Fire(slot);
+            if (_shotsThisFrame < kMostShotsAFrame)
+                Fire();
+            else
+                ++_owed;
         });
-        _fired[std::size_t(slot)] = bullet;
     }
 
     std::ostringstream _output;
@@ -141,11 +144,10 @@ private:
     Ref<Car_Player> _player;
     Ref<Gun_Controller> _turret;
     std::vector<Ref<Car_Enemy>> _enemies;
-    std::vector<Ref<Bullet>> _fired = std::vector<Ref<Bullet>>(kBulletsInTheAir);
-    Tracked _rig;           ///< Holds the subscriptions to the extra bullets' ends
-    std::size_t _shots = 0; ///< Of the extra bullets, so far
-    int _inTheAir = 0;      ///< At the last count
-    int _own = 0;           ///< Of those, the rig's
+    std::size_t _shots = 0;       ///< Of the extra bullets, so far
+    int _shotsThisFrame = 0;      ///< Of the extra bullets
+    int _owed = kBulletsInTheAir; ///< Extra bullets that the rate held back, sent at the start of a frame
+    Tracked _rig;                 ///< Holds the subscriptions to the extra bullets' ends
 };
 
 } // namespace brumvex

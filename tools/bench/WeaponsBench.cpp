@@ -56,10 +56,11 @@ BENCHMARK(ArmedCarAmongEnemies)
     ->MeasureProcessCPUTime();
 
 /// Ten minutes of the same fight once its pools are warm: what they add to the objects and to the memory. A pool grows
-/// to the busiest moment it has met, which takes several minutes of this fight, so ten minutes warm them first.
+/// to the busiest moment it has met, and the throwers' blasts meet theirs only after 22 minutes of this fight, so 25
+/// minutes warm them first.
 void ArmedCarTenMinutes(benchmark::State& state)
 {
-    constexpr int kWarmUp = 600 * Time::kFramesPerSecond;
+    constexpr int kWarmUp = 1500 * Time::kFramesPerSecond;
     constexpr int kTenMinutes = 600 * Time::kFramesPerSecond;
     for (auto _ : state) {
         state.PauseTiming();
