@@ -63,14 +63,13 @@ void Broadphase::Cover(Proxy& proxy, const Bounds& needed, Vec3 motion)
 void Broadphase::Remove(Proxy& proxy)
 {
     while (!proxy.solidPairs.empty()) {
-        Pair& pair = *proxy.solidPairs.back();
-        Mover* other = pair.Other(proxy).mover;
-        if (other && !pair.contacts.empty())
-            other->Wake();
-        Drop(pair);
+        const auto [pair, other] = proxy.solidPairs.back();
+        if (other->mover && !pair->contacts.empty())
+            other->mover->Wake();
+        Drop(*pair);
     }
     while (!proxy.triggerPairs.empty())
-        Drop(*proxy.triggerPairs.back());
+        Drop(*proxy.triggerPairs.back().pair);
     if (proxy.leaf)
         _tree->remove(std::exchange(proxy.leaf, nullptr));
     if (std::exchange(proxy.roomChanged, false))
@@ -95,11 +94,11 @@ void Broadphase::UpdatePairs()
 
 void Broadphase::DropStalePairs(Proxy& proxy)
 {
-    for (std::vector<Pair*>* pairs : {&proxy.solidPairs, &proxy.triggerPairs}) {
+    for (std::vector<PairLink>* pairs : {&proxy.solidPairs, &proxy.triggerPairs}) {
         for (std::size_t i = pairs->size(); i-- > 0;) {
-            Pair& pair = *(*pairs)[i];
-            if (!pair.touching && !Intersect(pair.a->room, pair.b->room))
-                Drop(pair);
+            const auto [pair, other] = (*pairs)[i];
+            if (!Intersect(proxy.room, other->room) && !pair->touching)
+                Drop(*pair);
         }
     }
 }
@@ -196,15 +195,15 @@ void Broadphase::AddPair(Proxy& one, Proxy& other)
     const bool swapped = one.shape->IsSurface() || (!one.mover && !other.shape->IsSurface());
     Pair& pair = entry->second;
     pair = {key, swapped ? &other : &one, swapped ? &one : &other, one.isTrigger || other.isTrigger};
-    one.PairsLike(pair).push_back(&pair);
-    other.PairsLike(pair).push_back(&pair);
+    one.PairsLike(pair).push_back({&pair, &other});
+    other.PairsLike(pair).push_back({&pair, &one});
 }
 
 void Broadphase::Drop(Pair& pair)
 {
     const Pair::Key key = pair.key;
-    std::erase(pair.a->PairsLike(pair), &pair);
-    std::erase(pair.b->PairsLike(pair), &pair);
+    for (Proxy* proxy : {pair.a, pair.b})
+        std::erase_if(proxy->PairsLike(pair), [&](const PairLink& link) { return link.pair == &pair; });
     _overlaps.erase(key);
     _pairs.erase(key);
 }

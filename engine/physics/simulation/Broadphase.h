@@ -25,8 +25,6 @@ struct Pair {
     Proxy* b;
     bool isTrigger;
     bool touching = false;         ///< As last reported
-    // What each pass looks at first lies together, ahead of the rest.
-    std::uint64_t visited = 0;     ///< The pass that last looked at it
     std::uint64_t examined = 0;    ///< The step that last looked for its contacts
     std::vector<Contact> contacts; ///< Of the last step in which one of them was awake
     Vec3 velocity = kZero;         ///< Of `a` seen from `b`, when the contacts were found

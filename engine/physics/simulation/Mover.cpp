@@ -187,8 +187,8 @@ void Mover::KeepOutOfScenery()
         const Vec3 from = _departure.ToWorld(proxy->local.position);
         const Vec3 way = pose.ToWorld(proxy->local.position) - from;
         const Ray ray{from, Normalized(way)};
-        for (const Pair* pair : proxy->solidPairs) {
-            const Proxy& other = pair->Other(*proxy);
+        for (const PairLink& link : proxy->solidPairs) {
+            const Proxy& other = *link.other;
             if (other.mover || ray.direction == kZero)
                 continue;
             if (const auto hit = other.shape->Raycast(ray, Length(way) + kClearance)) {

@@ -6,7 +6,7 @@
 
 namespace brumvex::physics {
 
-std::vector<Pair*>& Proxy::PairsLike(const Pair& pair)
+std::vector<PairLink>& Proxy::PairsLike(const Pair& pair)
 {
     return pair.isTrigger ? triggerPairs : solidPairs;
 }

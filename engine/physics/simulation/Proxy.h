@@ -8,8 +8,15 @@ struct btDbvtNode;
 namespace brumvex::physics {
 
 class Mover;
+class Proxy;
 class Simulation;
 struct Pair;
+
+/// A pair as each of its two colliders holds it: the other is at hand without a look at the pair.
+struct PairLink {
+    Pair* pair;
+    Proxy* other;
+};
 
 /// A collider as the simulation sees it. Changes to its object are noted at once, and taken over by `Refresh` before
 /// the next step or query.
@@ -32,14 +39,15 @@ public:
     btDbvtNode* leaf = nullptr;
     Bounds room;
     bool roomChanged = false;
-    std::vector<Pair*> solidPairs;   ///< With colliders that it may touch; none for a trigger
-    std::vector<Pair*> triggerPairs; ///< With triggers, or for a trigger with what it may overlap
+    std::vector<PairLink> solidPairs;   ///< With colliders that it may touch; none for a trigger
+    std::vector<PairLink> triggerPairs; ///< With triggers, or for a trigger with what it may overlap
+    std::uint64_t passedIn = 0;         ///< The simulation's pass that last went through its pairs
 
     // Whether the simulation's lists hold it.
     bool stale = false;
     bool moved = false;
 
-    std::vector<Pair*>& PairsLike(const Pair& pair);
+    std::vector<PairLink>& PairsLike(const Pair& pair);
 
     void Enable();
     void Disable();

@@ -114,9 +114,9 @@ void Simulation::NoteMove(Proxy& proxy)
 
 void Simulation::WakeAround(const Proxy& proxy)
 {
-    for (const Pair* pair : proxy.solidPairs) {
-        if (const Proxy& other = pair->Other(proxy); other.mover && !pair->contacts.empty())
-            other.mover->Wake();
+    for (const auto [pair, other] : proxy.solidPairs) {
+        if (other->mover && !pair->contacts.empty())
+            other->mover->Wake();
     }
     for (const Proxy* other : _space.Near(proxy.shape->Extent())) {
         if (IsDynamic(*other) && !other->isTrigger && Physics::LayersMeet(proxy.layer, other->layer))
@@ -192,11 +192,12 @@ void Simulation::ResolveContacts(float step)
         _space.UpdatePairs();
 
         _toSolve.clear();
-        // The list grows by the bodies that are woken.
+        // The list grows by the bodies that are woken. A pair is examined from the side that comes first.
         for (std::size_t i = 0; i < _unsettled.size(); ++i) {
-            for (const Proxy* proxy : _unsettled[i]->proxies) {
-                for (Pair* pair : proxy->solidPairs) {
-                    if (std::exchange(pair->visited, _passCount) != _passCount)
+            for (Proxy* proxy : _unsettled[i]->proxies) {
+                proxy->passedIn = _passCount;
+                for (const auto [pair, other] : proxy->solidPairs) {
+                    if (other->passedIn != _passCount)
                         Examine(*pair, step);
                 }
             }
@@ -306,8 +307,9 @@ void Simulation::ReportTriggers()
     ++_passCount;
     for (Proxy* proxy : _moved) {
         proxy->moved = false;
-        for (Pair* pair : proxy->triggerPairs) {
-            if (std::exchange(pair->visited, _passCount) == _passCount)
+        proxy->passedIn = _passCount;
+        for (const auto [pair, other] : proxy->triggerPairs) {
+            if (other->passedIn == _passCount)
                 continue;
             const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
             if (overlapping == pair->touching)
