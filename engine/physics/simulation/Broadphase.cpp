@@ -188,13 +188,19 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
 
 void Broadphase::AddPair(Proxy& one, Proxy& other)
 {
+    // Most pairs that are found are known already, as the links of the first tell without a look-up.
+    const bool isTrigger = one.isTrigger || other.isTrigger;
+    const std::vector<PairLink>& known = isTrigger ? one.triggerPairs : one.solidPairs;
+    if (std::ranges::any_of(known, [&](const PairLink& link) { return link.other == &other; }))
+        return;
+
     const Pair::Key key = std::minmax(one.serial, other.serial);
     const auto [entry, isNew] = _pairs.try_emplace(key);
     if (!isNew)
         return;
     const bool swapped = one.shape->IsSurface() || (!one.mover && !other.shape->IsSurface());
     Pair& pair = entry->second;
-    pair = {key, swapped ? &other : &one, swapped ? &one : &other, one.isTrigger || other.isTrigger};
+    pair = {key, swapped ? &other : &one, swapped ? &one : &other, isTrigger};
     one.PairsLike(pair).push_back({&pair, &other});
     other.PairsLike(pair).push_back({&pair, &one});
 }
@@ -204,7 +210,9 @@ void Broadphase::Drop(Pair& pair)
     const Pair::Key key = pair.key;
     for (Proxy* proxy : {pair.a, pair.b})
         std::erase_if(proxy->PairsLike(pair), [&](const PairLink& link) { return link.pair == &pair; });
-    _overlaps.erase(key);
+    // Only an overlapped trigger is there.
+    if (pair.isTrigger && pair.touching)
+        _overlaps.erase(key);
     _pairs.erase(key);
 }
 

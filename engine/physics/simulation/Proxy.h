@@ -19,21 +19,23 @@ struct PairLink {
 };
 
 /// A collider as the simulation sees it. Changes to its object are noted at once, and taken over by `Refresh` before
-/// the next step or query.
-class Proxy {
+/// the next step or query. What a pass over the pairs reads of the other collider lies in its first line of memory.
+class alignas(64) Proxy {
 public:
     explicit Proxy(Collider& owner) : collider(owner) {}
     static Proxy& Of(const Collider& collider) { return *collider._proxy; }
 
-    Collider& collider;
     std::unique_ptr<Shape> shape;
-    Pose local; ///< In its body's space; for scenery, in the world
+    std::uint64_t passedIn = 0; ///< The simulation's pass that last went through its pairs
 
     // These hold for as long as it is in the simulation. To change one, it leaves and enters again.
-    std::uint64_t serial = 0; ///< New with each entry; 0 while it is out
     Mover* mover = nullptr;   ///< Null for scenery
+    std::uint64_t serial = 0; ///< New with each entry; 0 while it is out
     int layer = 0;
     bool isTrigger = false;
+
+    Collider& collider;
+    Pose local; ///< In its body's space; for scenery, in the world
 
     // Kept by the broadphase.
     btDbvtNode* leaf = nullptr;
@@ -41,7 +43,6 @@ public:
     bool roomChanged = false;
     std::vector<PairLink> solidPairs;   ///< With colliders that it may touch; none for a trigger
     std::vector<PairLink> triggerPairs; ///< With triggers, or for a trigger with what it may overlap
-    std::uint64_t passedIn = 0;         ///< The simulation's pass that last went through its pairs
 
     // Whether the simulation's lists hold it.
     bool stale = false;
