@@ -58,6 +58,9 @@ std::optional<SurfaceHit> Shape::Raycast(const Ray& ray, float distance) const
 {
     if (!_surface)
         return InWorld().Raycast(ray, distance);
+    // The level's own surfaces mostly stand where they were made, where the ray needs no turning.
+    if (_pose == Pose{})
+        return _surface->Raycast(ray, distance);
     const Ray local{_pose.ToLocal(ray.origin), glm::conjugate(_pose.rotation) * ray.direction};
     std::optional<SurfaceHit> hit = _surface->Raycast(local, distance);
     if (hit)
