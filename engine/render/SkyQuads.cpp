@@ -2,6 +2,7 @@
 
 #include "engine/render/QuadList.h"
 #include "engine/render/Scatter.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Time.h"
 
@@ -41,6 +42,52 @@ Vec3 OnCubeFace(int face, Vec2 place)
     }
 }
 
+struct Star {
+    Vec3 direction;
+    float rank;    ///< From 0 for the faintest and smallest to 1
+    Color color;   ///< Its alpha is its brightness, before it twinkles
+    float twinkle; ///< Radians a second
+};
+
+/// The first `count` stars, which stay where they are in every sky.
+std::span<const Star> Stars(int count)
+{
+    constexpr Color kWarm{1, 0.88f, 0.7f, 1};
+    constexpr Color kCool{0.7f, 0.85f, 1, 1};
+
+    static std::vector<Star> stars;
+    for (auto star = static_cast<int>(stars.size()); star < count; ++star) {
+        Scatter scatter(star);
+        const Vec3 direction = scatter.Direction();
+        const float rank = std::pow(scatter.Next(), 6.0f);
+        Color color = Lerp(kWarm, kCool, scatter.Next());
+        color.a = 0.6f + 0.8f * rank;
+        stars.push_back({direction, rank, color, 1 + 2 * scatter.Next()});
+    }
+    return std::span(stars).first(std::max(count, 0));
+}
+
+/// A star is a diamond of light that fades from its centre to its points. The texture spans the diamond, its corners
+/// at the points; an odd size puts a texel's centre at its middle. It has no mipmaps, so each pixel of a small star
+/// reads the light at its own centre, as its corners' colours would give it.
+const Texture& StarPicture()
+{
+    static const std::unique_ptr<Texture> picture = [] {
+        constexpr int kSize = 17;
+        auto light = std::make_unique<Texture>(kSize, kSize, Texture::Format::Coverage);
+        std::vector<std::uint8_t> bytes;
+        for (int row = 0; row < kSize; ++row) {
+            for (int column = 0; column < kSize; ++column) {
+                const Vec2 place = (Vec2(column, row) + 0.5f) / static_cast<float>(kSize) * 2.0f - 1.0f;
+                bytes.push_back(static_cast<std::uint8_t>((1 - std::max(std::abs(place.x), std::abs(place.y))) * 255 + 0.5f));
+            }
+        }
+        light->Write(0, 0, kSize, kSize, bytes);
+        return light;
+    }();
+    return *picture;
+}
+
 } // namespace
 
 float CloudCover(Vec3 direction)
@@ -78,30 +125,27 @@ std::vector<std::uint8_t> CloudCubeFace(int face, int size)
     return bytes;
 }
 
-/// Each star is four triangles that fade from its centre to its points.
 void AddStars(QuadList& quads, const Sky& sky, const View& view)
 {
-    constexpr Color kWarm{1, 0.88f, 0.7f, 1};
-    constexpr Color kCool{0.7f, 0.85f, 1, 1};
-    constexpr Vec2 kPoints[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-
     const auto time = static_cast<float>(Time::RealNow());
-    for (int star = 0; star < sky.stars; ++star) {
-        Scatter scatter(star);
-        const Vec3 direction = scatter.Direction();
-        const float ahead = glm::dot(direction, view.forward);
-        const Vec2 place = Vec2(glm::dot(direction, view.right), glm::dot(direction, view.up)) / SkyExtent(view) / ahead;
+    const std::span<const Star> stars = Stars(sky.stars);
+    for (std::size_t index = 0; index < stars.size(); ++index) {
+        const Star& star = stars[index];
+        const float ahead = glm::dot(star.direction, view.forward);
+        const Vec2 place =
+            Vec2(glm::dot(star.direction, view.right), glm::dot(star.direction, view.up)) / SkyExtent(view) / ahead;
         if (ahead <= 0 || std::abs(place.x) > 1 || std::abs(place.y) > 1)
             continue;
 
-        const float rank = std::pow(scatter.Next(), 6.0f);
-        const Vec2 size = Vec2(view.halfExtent.y / view.halfExtent.x, 1) * (0.006f + 0.009f * rank);
-        Color color = Lerp(kWarm, kCool, scatter.Next());
-        color.a = (0.6f + 0.8f * rank) * (0.8f + 0.2f * std::sin(time * (1 + 2 * scatter.Next()) + star));
-        const QuadVertex centre{OnSkyPlane(view, place), {}, PackColor(color, 1)};
-        const auto point = [&](int index) { return QuadVertex{OnSkyPlane(view, place + kPoints[index] * size), {}, {}}; };
-        quads.Add(nullptr, {centre, point(0), point(1), point(2)});
-        quads.Add(nullptr, {centre, point(2), point(3), point(4)});
+        const Vec2 size = Vec2(view.halfExtent.y / view.halfExtent.x, 1) * (0.006f + 0.009f * star.rank);
+        Color color = star.color;
+        color.a *= 0.8f + 0.2f * std::sin(time * star.twinkle + static_cast<float>(index));
+        const auto packed = PackColor(color, 1);
+        const auto point = [&](Vec2 towards, Vec2 uv) {
+            return QuadVertex{OnSkyPlane(view, place + towards * size), uv, packed};
+        };
+        quads.Add(&StarPicture(), {point({1, 0}, {1, 0}), point({0, 1}, {1, 1}), point({-1, 0}, {0, 1}),
+                                   point({0, -1}, {0, 0})});
     }
 }
 
