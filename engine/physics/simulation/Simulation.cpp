@@ -13,6 +13,14 @@ constexpr float kTouch = 0.01f;    ///< Nearer than this, two colliders begin to
 constexpr float kPart = 0.05f;     ///< Further than this, they cease to
 constexpr float kSamePoint = 0.1f; ///< A contact that has moved less than this inherits its impulse
 constexpr int kMaxPasses = 4;
+constexpr std::size_t kLinksAhead = 4;
+
+/// Starts bringing the lines of a pair that a test reads into the cache.
+void Prefetch(const Pair& pair)
+{
+    __builtin_prefetch(&pair);
+    __builtin_prefetch(&pair.hint);
+}
 
 Vec3 VelocityOf(const Proxy& proxy)
 {
@@ -308,7 +316,12 @@ void Simulation::ReportTriggers()
     for (Proxy* proxy : _moved) {
         proxy->moved = false;
         proxy->passedIn = _passCount;
-        for (const auto [pair, other] : proxy->triggerPairs) {
+        const std::span links = proxy->triggerPairs;
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            // The pairs lie all over memory; asking for those a few links ahead hides the wait for them.
+            if (i + kLinksAhead < links.size())
+                Prefetch(*links[i + kLinksAhead].pair);
+            const auto [pair, other] = links[i];
             if (other->passedIn == _passCount)
                 continue;
             const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
