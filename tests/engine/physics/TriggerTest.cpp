@@ -29,6 +29,25 @@ TEST(Trigger, BothSidesHearOfAPassage)
     }
 }
 
+TEST(Trigger, TwoThatBothMoveHearOfEachOtherOnceAStep)
+{
+    Yard yard;
+    Probe& volume =
+        ProbeOf(yard.Spawn("{Body: {kinematic: true}, position: [2.05, 0, 0], BoxCollider: {trigger: true}}"));
+    Probe& visitor = ProbeOf(
+        yard.Spawn("{Body: {kinematic: true}, layer: 8, position: [-2.05, 0, 0], SphereCollider: {trigger: true}}"));
+    volume.onStep = [&] { volume.Owner().Move(kRight * -0.1f); };
+    visitor.onStep = [&] { visitor.Owner().Move(kRight * 0.1f); };
+    yard.Run(1);
+
+    // They close by 0.2 a step, and overlap while their middles are nearer than 1.
+    for (const Probe* side : {&volume, &visitor}) {
+        EXPECT_EQ(side->triggers.enters, 1);
+        EXPECT_EQ(side->triggers.stays, 10);
+        EXPECT_EQ(side->triggers.exits, 1);
+    }
+}
+
 TEST(Trigger, ASleepingCarFeelsTheGroundButNotItself)
 {
     Yard yard;
