@@ -16,11 +16,18 @@
 namespace brumvex {
 namespace {
 
+/// Tells on standard error the world's hash as `report` gives it: hunts that end alike in two builds ran alike.
+void TellHash(Hunt& hunt)
+{
+    std::cerr << fmt::format("world hash {:016x}\n", hunt.Drive().Report().hash);
+}
+
 void Hunting(benchmark::State& state, Hunt::Arena arena)
 {
     Hunt hunt(int(state.range(0)), 1, Hunt::Player::Stands, arena);
     for (auto _ : state)
         hunt.RunFrame();
+    TellHash(hunt);
     state.counters["timesRealTime"] = {state.iterations() * Time::RealDelta(), benchmark::Counter::kIsRate};
 }
 
@@ -179,6 +186,7 @@ void EnemiesHuntingForTenMinutes(benchmark::State& state)
             watch.Look(float(frame) * Time::RealDelta());
         }
         watch.Finish(float(kFrames) * Time::RealDelta());
+        TellHash(hunt);
         bot.LetGo();
         state.counters["leftTheWorld"] = watch.leftTheWorld;
         state.counters["notANumber"] = watch.notANumber;
