@@ -34,8 +34,8 @@ constexpr float kLeastRimmed = 0.4f; ///< The height from which a cliff has a ri
 constexpr float kHorizon = 500;
 constexpr float kMergedColourError = 3; ///< In steps of the screen's bytes: less than shows on mottled ground
 constexpr float kMergedHeightError = 1.f / 1024;
-constexpr float kMergedSquare = 12;
-constexpr float kReachCell = 6; ///< A square notes where its light is read within cells of this size, by their middles
+constexpr float kMergedSquare = 6;
+constexpr float kReachCell = 3; ///< A square notes where its light is read within cells of this size, by their middles
 
 constexpr FlatMergeBounds kMerging{kSceneryStepsPerUnit, kMergedColourError, kMergedHeightError, kMergedSquare};
 
