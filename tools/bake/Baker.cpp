@@ -29,6 +29,7 @@ constexpr std::string_view kManifest = ".manifest";
 constexpr std::string_view kWildcard = "/*"; ///< Stands between the folder and the extension of a listing
 constexpr int kFailed = -1;                  ///< The version noted for a job that must run again
 constexpr std::string_view kBakerLine = "baker";
+constexpr size_t kTrimmedBefore = 3; ///< Jobs that are still running when the memory of the others is given back
 
 std::string ReadBytes(const fs::path& path)
 {
@@ -298,10 +299,15 @@ Result Bake(const Folders& folders, const std::vector<Kind>& kinds, std::ostream
     std::mutex mutex;
     size_t finished = 0;
     std::atomic<size_t> next = 0; ///< Whichever piece a thread is given, it takes the next job in that order
+    std::atomic<size_t> ended = 0;
     ParallelFor(due.size(), [&](size_t) {
         const auto& [kind, source] = due[next++];
         std::optional<std::string> fault;
         tbb::this_task_arena::isolate([&] { fault = Run(*kind, folders, source, now.at(source)); });
+        // When the last few jobs are left running, the memory that the others have left is given back while they run,
+        // on threads that would wait, so that the program's exit, which gives back memory on one, has less to do.
+        if (const size_t running = due.size() - ++ended; running > 0 && running <= kTrimmedBefore)
+            malloc_trim(0);
 
         const std::scoped_lock lock(mutex);
         if (fault)
