@@ -8,6 +8,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <utility>
+
 namespace brumvex::gl {
 namespace {
 
@@ -139,18 +141,18 @@ void Renderer::DrawCameras(std::span<const Ref<Camera>> cameras, float aspect)
     if (!settings.shadows)
         light.shadowStrength = 0;
 
-    ClearColor();
+    bool isFirst = true;
     for (const Ref<Camera>& camera : cameras) {
         Scene scene(View(*camera, aspect), light);
         scene.outline = settings.outlines ? kOutlineWidth : 0;
         scene.AddWorld();
         if (camera->renderType == CameraRenderType::Base)
             scene.AddSky();
-        DrawScene(scene);
+        DrawScene(scene, std::exchange(isFirst, false));
     }
 }
 
-void Renderer::DrawScene(const Scene& scene)
+void Renderer::DrawScene(const Scene& scene, bool clearsColor)
 {
     for (const QuadList* list : {&scene.stars, &scene.marks, &scene.quads, &scene.onTop})
         QuadPainter::Prepare(*list);
@@ -159,6 +161,9 @@ void Renderer::DrawScene(const Scene& scene)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     _meshes.DrawShadows(scene.meshes);
+    // Cleared only now, with the depth: a clear before the shadow map would be a pass of the rasteriser's own.
+    if (clearsColor)
+        ClearColor();
     glClear(GL_DEPTH_BUFFER_BIT);
     _meshes.DrawSolid(scene.meshes);
     if (scene.outline > 0)
@@ -230,8 +235,7 @@ Picture Renderer::DrawPicture(const Scene& scene, glm::ivec2 size)
     const Target samples(size, Target::Layout::Multisampled);
     const Target resolved(size, Target::Layout::Color);
     samples.Bind();
-    ClearColor();
-    DrawScene(scene);
+    DrawScene(scene, true);
     Resolve(samples, resolved);
     return ReadPixels(size);
 }

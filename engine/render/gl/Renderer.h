@@ -53,8 +53,8 @@ public:
     static Picture ReadPixels(glm::ivec2 size);
 
 private:
-    /// Over the bound framebuffer, whose depth it clears first.
-    void DrawScene(const Scene& scene);
+    /// Over the bound framebuffer, whose depth it clears first, and its colour too if asked.
+    void DrawScene(const Scene& scene, bool clearsColor);
     void DrawCameras(std::span<const Ref<Camera>> cameras, float aspect);
     const Target& Blurred(const Target& picture, float amount);
     void Stretch(const Target& picture, std::vector<std::string_view> features, const Color& tint = kClear,
