@@ -2,6 +2,7 @@
 
 #include "engine/base/Parallel.h"
 #include "engine/content/Node.h"
+#include "tools/bake/Bytes.h"
 #include "tools/bake/geometry/Remembered.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,7 @@ std::string ReadBytes(const fs::path& path)
 
 void WriteBytes(const fs::path& path, std::string_view bytes)
 {
-    std::ofstream file(path, std::ios::binary);
+    std::ofstream file(Fresh(path), std::ios::binary);
     file << bytes;
     file.close();
     if (!file)

@@ -27,6 +27,13 @@ std::optional<std::string> ReadWholeFile(const fs::path& file)
     return bytes;
 }
 
+fs::path Fresh(const fs::path& file)
+{
+    std::error_code error;
+    fs::remove(file, error);
+    return file;
+}
+
 bool ReplaceFile(const fs::path& file, std::string_view bytes)
 {
     const fs::path draft = file.string() + ".new";
@@ -35,7 +42,7 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes)
     stream.close();
     std::error_code error;
     if (stream)
-        fs::rename(draft, file, error);
+        fs::rename(draft, Fresh(file), error);
     if (!stream || error) {
         fs::remove(draft, error);
         return false;

@@ -21,8 +21,12 @@ std::uint64_t PrintOf(std::string_view bytes);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 /// Writes the file beside itself first and then moves it into place, so that no reader meets half of it. On failure
-/// the file is as it was, and the answer is false.
+/// the answer is false, and the file may be gone.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// The path of a file that is about to be written whole, with the file that was there removed: the file system
+/// writes a file out at once when it is written over, and the bake's threads would then wait for the disk in turn.
+std::filesystem::path Fresh(const std::filesystem::path& file);
 
 /// Appends plain values as their bytes, and texts with their length before them.
 class ByteWriter {

@@ -150,7 +150,7 @@ std::string Packed(std::string_view bytes, Repacking* repacking)
 
 void WritePacked(std::string_view bytes, const std::filesystem::path& file, Repacking* repacking)
 {
-    std::ofstream stream(file, std::ios::binary);
+    std::ofstream stream(Fresh(file), std::ios::binary);
     stream << Packed(bytes, repacking);
     stream.close();
     if (!stream)

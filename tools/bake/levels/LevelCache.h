@@ -30,7 +30,7 @@ std::uint64_t FilePrint(const std::filesystem::path& file);
 /// Nothing if there is no such file, or it was written by another build of the baker, or it is damaged.
 std::optional<LevelCache> LoadLevelCache(const std::filesystem::path& file);
 
-/// Replaces the file whole, or leaves it as it was.
+/// Replaces the file whole, or leaves none.
 void SaveLevelCache(const LevelCache& cache, const std::filesystem::path& file);
 
 /// The same in two steps, the first of which leaves out `written` and `packed`, so that it can be done while the

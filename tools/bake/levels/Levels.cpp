@@ -140,9 +140,9 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
             Append(obstacles, TrianglesOf(cliff));
         }
     }
-    ground.Write(job.Output(files.ground));
+    ground.Write(Fresh(job.Output(files.ground)));
     if (!obstacles.indices.empty())
-        obstacles.Write(job.Output(files.obstacles));
+        obstacles.Write(Fresh(job.Output(files.obstacles)));
     CollisionMesh blocked = obstacles;
     for (std::size_t i = 0; i + 2 < gates.indices.size(); i += 3)
         blocked.AddTriangle(gates.vertices[gates.indices[i]], gates.vertices[gates.indices[i + 1]],
@@ -151,7 +151,7 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
     after.paths = PathsPrint(ground, blocked);
     after.pathsFile = before ? FilePrint(navigation) : 0;
     if (!before || before->paths != after.paths || before->pathsFile != after.pathsFile) {
-        NavMeshData::Build(ground, blocked).Write(navigation);
+        NavMeshData::Build(ground, blocked).Write(Fresh(navigation));
         after.pathsFile = FilePrint(navigation);
     }
     return !obstacles.indices.empty();

@@ -1,5 +1,7 @@
 #include "tools/bake/sounds/Signal.h"
 
+#include "tools/bake/Bytes.h"
+
 #include <fmt/format.h>
 #include <sndfile.h>
 
@@ -55,7 +57,7 @@ void WriteSoundFile(const std::filesystem::path& file, std::span<const float> si
     SF_INFO info{.samplerate = kSampleRate,
                  .channels = channels,
                  .format = compressed ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16};
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> out(sf_open(file.c_str(), SFM_WRITE, &info), sf_close);
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> out(sf_open(Fresh(file).c_str(), SFM_WRITE, &info), sf_close);
     const auto failure = [&] {
         return std::runtime_error(fmt::format("cannot write {}: {}", file.string(), sf_strerror(out.get())));
     };
