@@ -148,7 +148,7 @@ void SaveManifest(const fs::path& path, const Manifest& manifest, std::string_vi
     }
     const fs::path draft = path.string() + ".new";
     WriteBytes(draft, text);
-    fs::rename(draft, path);
+    fs::rename(draft, Fresh(path));
 }
 
 bool IsCurrent(const LastRun& run, const Kind& kind, const Folders& folders, bool sameBaker)
