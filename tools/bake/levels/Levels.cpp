@@ -237,8 +237,29 @@ std::string KeyOf(Job& job)
     return key;
 }
 
+/// What the last bake of a level left: what it kept, and the scenery that it wrote if that is still the same.
+struct LastBake {
+    std::optional<LevelCache> kept;
+    std::optional<std::string> scenery;
+};
+
 void BakeLevel(Job& job)
 {
+    // What the last bake left is read meanwhile: it needs nothing else, and a large level's takes a while.
+    const std::filesystem::path keep = job.Keep("levels/" + job.Name() + ".scenery");
+    const LevelFiles files(job.Name());
+    const std::filesystem::path written = job.Output("models/" + files.model + ".glb.gz");
+    std::future<LastBake> reading = std::async(std::launch::async, [&keep, &written] {
+        LastBake last;
+        if (!keep.empty())
+            last.kept = LoadLevelCache(keep);
+        if (last.kept)
+            last.scenery = ReadWholeFile(written);
+        if (last.scenery && PrintOf(*last.scenery) != last.kept->written)
+            last.scenery.reset();
+        return last;
+    });
+
     RecipeBook book(job);
     const Value file = book.Load(job.Source());
     file.Allow({"theme", "look", "extends", "with", "outline", "floor", "outside", "ground", "walls", "zones", "props",
@@ -255,9 +276,8 @@ void BakeLevel(Job& job)
     MakeRoomForObjects(layout["objects"], site);
     const Props props(layout, theme, book, site);
 
-    const std::filesystem::path keep = job.Keep("levels/" + job.Name() + ".scenery");
-    std::optional<LevelCache> before = keep.empty() ? std::nullopt : LoadLevelCache(keep);
-    const LevelFiles files(job.Name());
+    LastBake last = reading.get();
+    std::optional<LevelCache>& before = last.kept;
     CollisionMesh gates;
     AddGates(gates, layout["objects"], site);
     const bool hasObstacles =
@@ -268,14 +288,12 @@ void BakeLevel(Job& job)
     // shadows, so that the rest can be taken from the last bake.
     const std::vector<Triangle> casters = CastersOf(terrain, props);
     kept.prints = props.Prints();
-    const std::filesystem::path written = job.Output("models/" + files.model + ".glb.gz");
     Repacking repacking;
-    if (std::optional<std::string> last = before ? ReadWholeFile(written) : std::nullopt;
-        last && PrintOf(*last) == before->written) {
+    if (last.scenery) {
         if (before->key == kept.key && before->prints == kept.prints)
             return; // The same props in the same places: the scenery is the one that was written last time
         repacking.last = std::move(before->packed);
-        repacking.lastFile = std::move(*last);
+        repacking.lastFile = std::move(*last.scenery);
     }
     std::optional<Model> scenery;
     if (before && before->key == kept.key)
