@@ -115,6 +115,18 @@ Props::Props(const Value& layout, const Theme& theme, RecipeBook& book, Site& si
                 Place(order, spot, Role::Litter);
         }
     }
+    ParallelFor(_placed.size(), [&](size_t i) { _placed[i].model = Shaped(_placed[i]); });
+}
+
+Model Props::Shaped(const Placed& placed)
+{
+    Model model = placed.stock->model;
+    model.Transform(placed.placement);
+    for (Surface& surface : model.surfaces)
+        for (Triangle& triangle : surface.triangles)
+            for (Vertex& vertex : triangle)
+                vertex.color = Toned(vertex.color, placed.tone);
+    return model;
 }
 
 Props::Order Props::ReadOrder(const Value& prop, const Value& entry)
@@ -167,19 +179,15 @@ void Props::Place(const Order& order, const Spot& spot, Role role, float stretch
     const float tone = 1 + entry["vary"].Number(0) * Chance(spot.seed, 6);
     const Mat4 matrix = Placement(spot.position, {0, yaw, 0}, {scale, scale, scale * stretch});
 
-    Model& model = _placed.emplace_back(Placed{stock.model, spot.position.y, role == Role::Litter}).model;
-    model.Transform(matrix);
-    for (Surface& surface : model.surfaces)
-        for (Triangle& triangle : surface.triangles)
-            for (Vertex& vertex : triangle)
-                vertex.color = Toned(vertex.color, tone);
+    const Placed& placed =
+        _placed.emplace_back(Placed{{}, spot.position.y, role == Role::Litter, &stock, matrix, tone});
 
     const std::string solid = entry["solid"] ? entry["solid"].Choice({"hull", "mesh", "none"}) : stock.solid;
     const float height = stock.bulk.height * scale;
     if (role != Role::Fixture || _site.Arena().Distance(MapPoint(spot.position)) > stock.bulk.radius * scale)
         return;
     if (solid == "mesh") {
-        for (const auto& [a, b, c] : model.Triangles())
+        for (const auto& [a, b, c] : Shaped(placed).Triangles())
             _obstacles.AddTriangle(a.position, b.position, c.position);
     } else if (solid == "hull" && height > kLeastSolid && stock.footprint.size() >= 3) {
         Polygon outline;

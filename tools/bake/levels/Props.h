@@ -56,10 +56,14 @@ private:
     };
 
     struct Placed {
-        Model model;
+        Model model;      ///< Made once all are placed, on all threads
         float ground = 0; ///< The height that it stands on
         bool litter = false;
+        const Stock* stock = nullptr;
+        Mat4 placement{1};
+        float tone = 1;
     };
+    static Model Shaped(const Placed& placed);
 
     static void Fingerprint(const Placed& placed, Print& print);
     Order ReadOrder(const Value& prop, const Value& entry = {});
