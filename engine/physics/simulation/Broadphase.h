@@ -31,8 +31,6 @@ struct Pair {
     Vec3 arrival = kZero;          ///< The same, before any contact acted in that step
     std::optional<Contact> blow;   ///< Where they met in an earlier pass of that step, even if they then parted
     SurfaceHint hint;              ///< Left by the last search of a surface `b`
-
-    Proxy& Other(const Proxy& one) const { return &one == a ? *b : *a; }
 };
 
 /// Knows roughly where every collider is, and keeps the pairs of those that are near each other. Each collider has a
