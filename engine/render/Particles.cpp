@@ -108,7 +108,7 @@ void Particles::Stop()
 
 void Particles::Clear()
 {
-    ForEachEmitter(*this, [](Particles& emitter) { emitter._births.clear(); });
+    ForEachEmitter(*this, [](Particles& emitter) { emitter.ForgetBirths(); });
 }
 
 void Particles::SetEmitting(bool on)
@@ -120,7 +120,7 @@ bool Particles::IsPlaying() const
 {
     bool playing = false;
     ForEachEmitter(*this, [&](const Particles& emitter) {
-        playing |= emitter.IsActiveAndEnabled() && (emitter._running || !emitter._births.empty());
+        playing |= emitter.IsActiveAndEnabled() && (emitter._running || !emitter.Births().empty());
     });
     return playing;
 }
@@ -134,7 +134,7 @@ void Particles::Emit(int count)
 
 int Particles::LiveCount() const
 {
-    return std::ranges::count_if(_births, [&](const Birth& birth) { return _clock - birth.time < LifeOf(birth); });
+    return std::ranges::count_if(Births(), [&](const Birth& birth) { return _clock - birth.time < LifeOf(birth); });
 }
 
 void Particles::OnEnable()
@@ -147,7 +147,7 @@ void Particles::OnEnable()
 void Particles::OnDisable()
 {
     QuadRenderer::OnDisable();
-    _births.clear();
+    ForgetBirths();
     _running = false;
     _played = false;
 }
@@ -172,8 +172,10 @@ void Particles::OnLateFrame()
     _clock += seconds;
     if (_running && _clock >= _startTime)
         EmitOver(seconds);
-    while (!_births.empty() && _clock - _births.front().time >= LifeOf(_births.front()))
-        _births.pop_front();
+    while (_oldest < _births.size() && _clock - _births[_oldest].time >= LifeOf(_births[_oldest]))
+        ++_oldest;
+    if (_oldest == _births.size())
+        ForgetBirths();
 
     if (_running || !_births.empty() || (whenDone != WhenDone::Stay && IsPlaying()))
         return;
@@ -213,11 +215,21 @@ void Particles::EmitOver(float seconds)
 
 void Particles::Spawn(double time, Vec3 position)
 {
-    if (_births.size() == kMostParticles)
-        _births.pop_front();
+    if (_births.size() - _oldest == kMostParticles)
+        ++_oldest;
+    if (_births.size() == _births.capacity()) {
+        _births.erase(_births.begin(), _births.begin() + std::ptrdiff_t(_oldest));
+        _oldest = 0;
+    }
     // Emitters that share an object differ by their sizes.
     const std::uint32_t seed = Scatter::Mix(Owner().Id() + std::bit_cast<std::uint32_t>(size.max)) + _serial++;
     _births.push_back({time, seed, position, Owner().Rotation(), UniformScale(Owner())});
+}
+
+void Particles::ForgetBirths()
+{
+    _births.clear();
+    _oldest = 0;
 }
 
 float Particles::LifeOf(const Birth& birth) const
@@ -291,7 +303,7 @@ void Particles::AddQuads(QuadList& quads, const Viewpoint& view) const
 {
     if (mesh || space == ParticleSpace::Interface)
         return;
-    for (const Birth& birth : _births) {
+    for (const Birth& birth : Births()) {
         if (const auto flight = FlightOf(birth))
             AddQuad(quads, *flight, view);
     }
@@ -299,7 +311,7 @@ void Particles::AddQuads(QuadList& quads, const Viewpoint& view) const
 
 void Particles::AddScreenQuads(QuadList& quads, Vec2 origin, float pixelsPerUnit, const Color& tint) const
 {
-    for (const Birth& birth : _births) {
+    for (const Birth& birth : Births()) {
         if (auto flight = FlightOf(birth)) {
             flight->position = Vec3(origin + Vec2(flight->position) * pixelsPerUnit, 0);
             flight->velocity *= pixelsPerUnit;
@@ -314,7 +326,7 @@ void Particles::AddMeshes(MeshQueue& queue) const
 {
     if (!mesh || space == ParticleSpace::Interface)
         return;
-    for (const Birth& birth : _births) {
+    for (const Birth& birth : Births()) {
         if (const auto flight = FlightOf(birth)) {
             const Mat4 pose = glm::rotate(glm::translate(Mat4(1), flight->position), flight->angle, flight->axis);
             // Particles would stretch the shadow map over all the ground that they reach.

@@ -5,8 +5,9 @@
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
 
-#include <deque>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace brumvex {
 
@@ -128,8 +129,13 @@ private:
     float LifeOf(const Birth& birth) const;
     std::optional<Flight> FlightOf(const Birth& birth) const;
     void AddQuad(QuadList& quads, const Flight& flight, const Viewpoint& view) const;
+    std::span<const Birth> Births() const { return std::span(_births).subspan(_oldest); }
+    void ForgetBirths();
 
-    std::deque<Birth> _births; ///< Oldest first
+    /// Oldest first, from `_oldest` on. The room of those that have ended is reused, so an effect that is shown again
+    /// and again takes no more memory.
+    std::vector<Birth> _births;
+    std::size_t _oldest = 0;
     double _clock = 0;
     bool _running = false;
     bool _played = false;  ///< Since it was enabled or last done

@@ -42,6 +42,7 @@ void Ribbon::AddBand(QuadList& quads, const Viewpoint& view, std::span<const Kno
 void Trail::Clear()
 {
     _points.clear();
+    _oldest = 0;
     _wasEmitting = false;
 }
 
@@ -53,25 +54,34 @@ void Trail::OnDisable()
 
 void Trail::OnLateFrame()
 {
-    if (!emitting && _points.empty())
+    if (!emitting && _oldest == _points.size())
         return Clear();
 
     // A point stays until the piece that leads away from it has faded too.
     const double now = Time::Now();
-    while (!_points.empty() && now - _points[std::min<std::size_t>(1, _points.size() - 1)].time > time)
-        _points.pop_front();
+    while (_oldest < _points.size() && now - _points[std::min(_oldest + 1, _points.size() - 1)].time > time)
+        ++_oldest;
+    if (_oldest == _points.size()) {
+        _points.clear();
+        _oldest = 0;
+    }
 
     const bool starts = emitting && (!_wasEmitting || _points.empty());
     const bool ends = !emitting && _wasEmitting;
-    if (starts || ends || (emitting && Distance(_points.back().position, Position()) >= minDistance))
+    if (starts || ends || (emitting && Distance(_points.back().position, Position()) >= minDistance)) {
+        if (_points.size() == _points.capacity()) {
+            _points.erase(_points.begin(), _points.begin() + std::ptrdiff_t(_oldest));
+            _oldest = 0;
+        }
         _points.push_back({Position(), now, starts});
+    }
     _wasEmitting = emitting;
 }
 
 void Trail::AddQuads(QuadList& quads, const Viewpoint& view) const
 {
     std::vector<Knot> band;
-    for (const Point& point : _points) {
+    for (const Point& point : std::span(_points).subspan(_oldest)) {
         if (point.startsBand)
             AddBand(quads, view, std::exchange(band, {}));
         band.push_back({point.position, Clamp01(static_cast<float>(Time::Now() - point.time) / std::max(time, 1e-3f))});

@@ -4,7 +4,6 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 
-#include <deque>
 #include <vector>
 
 namespace brumvex {
@@ -52,7 +51,10 @@ private:
         double time;
         bool startsBand;
     };
-    std::deque<Point> _points; ///< Oldest first
+    /// Oldest first, from `_oldest` on. The room of faded points is reused, so a trail that keeps its length takes no
+    /// more memory once it has reached it.
+    std::vector<Point> _points;
+    std::size_t _oldest = 0;
     bool _wasEmitting = false;
 };
 

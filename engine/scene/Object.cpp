@@ -3,6 +3,8 @@
 #include "engine/base/Services.h"
 #include "engine/scene/Stage.h"
 
+#include <cstring>
+
 namespace brumvex {
 namespace {
 
@@ -238,7 +240,9 @@ void Object::LookAt(Vec3 point, Vec3 up)
 
 void Object::RefreshPose() const
 {
-    const glm::mat3 axes = glm::mat3_cast(_localRotation);
+    // Most children sit unturned on their parents, and that turn's matrix is exactly the identity.
+    const bool unturned = std::memcmp(&_localRotation, &kNoRotation, sizeof(Quat)) == 0;
+    const glm::mat3 axes = unturned ? glm::mat3(1) : glm::mat3_cast(_localRotation);
     _worldMatrix = Mat4(Vec4(axes[0] * _localScale.x, 0), Vec4(axes[1] * _localScale.y, 0),
                         Vec4(axes[2] * _localScale.z, 0), Vec4(_localPosition, 1));
     _worldRotation = _localRotation;

@@ -11,10 +11,15 @@ int OrderOf(const Ref<Component>& component)
     return component ? component->RunOrder() : 0;
 }
 
+/// Stable. A list that was in order before some components joined at its end sorts only those and merges them in, which
+/// comes to the same order as sorting it all.
 void SortByRunOrder(std::vector<Ref<Component>>& components)
 {
-    if (!std::ranges::is_sorted(components, {}, OrderOf))
-        std::ranges::stable_sort(components, {}, OrderOf);
+    const auto unsorted = std::ranges::is_sorted_until(components, {}, OrderOf);
+    if (unsorted == components.end())
+        return;
+    std::ranges::stable_sort(unsorted, components.end(), {}, OrderOf);
+    std::ranges::inplace_merge(components.begin(), unsorted, components.end(), {}, OrderOf);
 }
 
 } // namespace

@@ -100,6 +100,29 @@ TEST(Particles, StoppingLetsThemDieOutAndAPauseHoldsThem)
     EXPECT_FALSE(fire->IsPlaying());
 }
 
+TEST(Particles, ThatRunLongKeepTheNewestAndAtMostAThousand)
+{
+    struct Case {
+        const char* fields;
+        int live;
+    };
+    for (const auto [fields, live] : {Case{"rate: 30, life: 0.5", 15}, Case{"rate: 3000, life: 9", 1000}}) {
+        TestEngine engine;
+        Object& effect = engine.Spawn(fmt::format("Particles: {{{}}}", fields));
+        for (int frame = 0; frame < 600; ++frame) {
+            effect.Move({0.01f, 0, 0});
+            engine.RunFrames();
+        }
+        EXPECT_NEAR(effect.Get<Particles>()->LiveCount(), live, 1) << fields;
+        const QuadList quads = QuadsOf(effect);
+        const auto corners = quads.Vertices();
+        ASSERT_FALSE(corners.empty()) << fields;
+        // The emitter has gone 6 units; what is left was born within the last half second.
+        const auto x = [](const QuadVertex& corner) { return corner.position.x; };
+        EXPECT_GT(x(std::ranges::min(corners, {}, x)), 5) << fields;
+    }
+}
+
 TEST(Particles, LeaveTheGamesRandomNumbersAlone)
 {
     TestEngine engine;
@@ -139,6 +162,19 @@ TEST(SpriteRenderer, AnArcIsCutAwayAnticlockwise)
         for (const QuadVertex& vertex : quads.Vertices())
             EXPECT_TRUE(cut < 180 || vertex.position.x > -0.001f) << cut;
     }
+}
+
+TEST(Trail, ThatRunsLongShowsOnlyItsLastPiece)
+{
+    TestEngine engine;
+    Object& wheel = engine.Spawn("Trail: {width: 1, time: 0.5, flat: true}");
+    for (int frame = 0; frame < 600; ++frame) {
+        wheel.Move({0, 0, 0.25f});
+        engine.RunFrames();
+    }
+    // Half a second at 15 units/s, and what is left of the piece that is fading.
+    EXPECT_NEAR(AreaOf(QuadsOf(wheel)), 7.5f, 0.3f);
+    EXPECT_GT(CentreOfFirst(QuadsOf(wheel)).z, 140);
 }
 
 } // namespace

@@ -39,6 +39,22 @@ TEST(Components, AFrameRunsStepsThenFramesThenLateFramesInRunOrder)
     EXPECT_EQ(Diary::Take(), "b.step a.step b.frame a.frame b.late a.late ");
 }
 
+TEST(Components, ThatJoinLaterTakeTheirPlaceByRunOrderAfterThoseOfTheSameOrder)
+{
+    TestEngine engine;
+    engine.Spawn("{name: a, Probe: {ticks: true}}");
+    engine.Spawn("{name: c, Probe: {ticks: true, order: 5}}");
+    engine.RunFrames();
+    engine.Spawn("{name: b, Probe: {ticks: true, order: 5}}");
+    engine.Spawn("{name: d, Probe: {ticks: true, order: -1}}");
+    engine.Spawn("{name: e, Probe: {ticks: true}}");
+    engine.RunFrames();
+    Diary::Take();
+    engine.RunFrames();
+    EXPECT_EQ(Diary::Take(), "d.step a.step e.step c.step b.step d.frame a.frame e.frame c.frame b.frame "
+                             "d.late a.late e.late c.late b.late ");
+}
+
 TEST(Components, AnErrorEndsOnlyItsOwnCallback)
 {
     TestEngine engine;
