@@ -476,14 +476,6 @@ Places Shared(const std::vector<const Places*>& squares)
     return shared;
 }
 
-/// Of a square's places, those that are shared.
-Places PinnedIn(const Places& places, const Places& shared)
-{
-    Places pinned;
-    std::ranges::set_intersection(places, shared, std::back_inserter(pinned), {}, kPlaceOrder, kPlaceOrder);
-    return pinned;
-}
-
 /// Merges the squares that have been built anew, and puts the ground together.
 Model Assembled(std::vector<GroundSquare>& squares, std::map<SquareKey, Model>& built,
                 const std::vector<glm::ivec3>& pinned, const Terrain& terrain, const Daylight& daylight)
@@ -553,10 +545,18 @@ std::variant<Model, std::set<std::pair<int, int>>> RebuildGroundMesh(Terrain ter
         after.push_back(due.contains(square.at) ? &placesOfBuilt.at(square.at) : &square.places);
     }
     const Places sharedBefore = Shared(before), shared = Shared(after);
+    // A square's pinned places change only where a place is shared now and was not before, or the other way round.
+    Places changed;
+    std::ranges::set_symmetric_difference(shared, sharedBefore, std::back_inserter(changed), {}, kPlaceOrder,
+                                          kPlaceOrder);
     std::set<SquareKey> unsettled;
-    for (const GroundSquare& square : squares)
-        if (!due.contains(square.at) && PinnedIn(square.places, shared) != PinnedIn(square.places, sharedBefore))
+    for (const GroundSquare& square : squares) {
+        const auto isChanged = [&](glm::ivec3 place) {
+            return std::ranges::binary_search(changed, kPlaceOrder(place), {}, kPlaceOrder);
+        };
+        if (!changed.empty() && !due.contains(square.at) && std::ranges::any_of(square.places, isChanged))
             unsettled.insert(square.at);
+    }
     if (!unsettled.empty())
         return unsettled;
 
