@@ -80,8 +80,8 @@ void Stage::OpenScenes(std::span<Object* const> roots)
 
 void Stage::RefreshActivity(std::span<Object* const> objects)
 {
-    Components woken;
-    Components slept;
+    Components woken = TakeScratch();
+    Components slept = TakeScratch();
     for (Object* object : objects)
         MarkActivity(*object, woken, slept);
 
@@ -97,6 +97,23 @@ void Stage::RefreshActivity(std::span<Object* const> objects)
         }
     }
     WakeAll(woken);
+    GiveBack(woken);
+    GiveBack(slept);
+}
+
+Stage::Components Stage::TakeScratch()
+{
+    if (_scratch.empty())
+        return {};
+    Components scratch = std::move(_scratch.back());
+    _scratch.pop_back();
+    return scratch;
+}
+
+void Stage::GiveBack(Components& scratch)
+{
+    scratch.clear();
+    _scratch.push_back(std::move(scratch));
 }
 
 void Stage::MarkActivity(Object& object, Components& woken, Components& slept)
@@ -113,7 +130,9 @@ void Stage::MarkActivity(Object& object, Components& woken, Components& slept)
 void Stage::WakeAll(Components& components)
 {
     SortByRunOrder(components);
-    std::vector<int> orders;
+    // A step run here may wake more components, which then make a list of their own.
+    std::vector<int> orders = std::exchange(_orders, {});
+    orders.clear();
     std::ranges::transform(components, std::back_inserter(orders), OrderOf);
 
     // Among components of one order, all are created before any is enabled.
@@ -127,6 +146,7 @@ void Stage::WakeAll(Components& components)
                 Wake(*components[i]);
         }
     }
+    _orders = std::move(orders);
 }
 
 void Stage::Create(Component& component)

@@ -78,12 +78,18 @@ private:
     void Bury(Object& object);
     void Retire(Tracked& thing);
     Components ActiveComponents();
+    /// Scratch lists, kept with their room so that switching objects on and off takes no memory. Steps that run inside
+    /// a refresh may refresh others, so each takes its own.
+    Components TakeScratch();
+    void GiveBack(Components& scratch);
 
     std::unordered_map<const Tracked*, std::unique_ptr<Tracked>> _living;
     std::vector<std::unique_ptr<Tracked>> _destroyed;
     std::vector<Doomed> _doomed;
     std::array<TickList, 3> _ticks;
     Components _unstarted;
+    std::vector<Components> _scratch;
+    std::vector<int> _orders; ///< Of the components that `WakeAll` wakes
     Ref<Object> _top;
     Ref<Object> _kept;
     Ref<Object> _shelf;
