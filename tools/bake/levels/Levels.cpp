@@ -58,13 +58,14 @@ std::vector<Triangle> CastersOf(const Terrain& terrain, const Props& props)
     return casters;
 }
 
-/// Sorts the triangles into one node for each square of the map, so that the renderer can leave most of them out.
-Model Chunked(const Model& scenery)
+/// Sorts the triangles of all the parts, in turn, into one node for each square of the map, so that the renderer can
+/// leave most of them out.
+Model Chunked(std::span<const Model* const> parts)
 {
     Model chunked;
     std::map<std::string, int> nodes;
     std::map<std::tuple<int, int, std::string_view>, size_t> surfaces;
-    for (const Surface& surface : scenery.surfaces) {
+    for (const Surface& surface : parts | std::views::transform(&Model::surfaces) | std::views::join) {
         for (const Triangle& triangle : surface.triangles) {
             const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
             const glm::ivec2 square = glm::floor(MapPoint(centre) / kChunkSize);
@@ -160,8 +161,8 @@ bool WriteCollision(Job& job, const LevelFiles& files, const Terrain& terrain, C
 constexpr int kVersion = 10;
 constexpr int kMostRounds = 4; ///< Of rebuilding the ground, each with the squares that the one before unsettled
 
-/// The same scenery as BakeLevel makes from all of its parts, but rebuilt only where the props' light has changed
-/// since `before` was kept, or nothing if it cannot be.
+/// The same ground as BakeLevel makes, with its props lit into `after`, but rebuilt only where the props' light has
+/// changed since `before` was kept, or nothing if it cannot be.
 std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const Triangle> casters, const Theme& theme,
                            const Terrain& terrain, const GroundPlan& plan, const Region& arena, const Props& props)
 {
@@ -218,11 +219,7 @@ std::optional<Model> Relit(LevelCache before, LevelCache& after, std::span<const
         after.placing = before.placing;
         after.props = props.LitEach(daylight, known);
         after.ground = std::move(before.ground);
-        Model scenery;
-        for (const Model& model : after.props)
-            scenery.Add(model);
-        scenery.Add(std::move(std::get<Model>(ground)));
-        return scenery;
+        return std::move(std::get<Model>(ground));
     }
     return std::nullopt;
 }
@@ -295,22 +292,24 @@ void BakeLevel(Job& job)
         repacking.last = std::move(before->packed);
         repacking.lastFile = std::move(*last.scenery);
     }
-    std::optional<Model> scenery;
+    std::optional<Model> ground;
     if (before && before->key == kept.key)
-        scenery = Relit(std::move(*before), kept, casters, theme, terrain, plan, arena, props);
-    if (!scenery) {
+        ground = Relit(std::move(*before), kept, casters, theme, terrain, plan, arena, props);
+    if (!ground) {
         const Daylight daylight(theme, casters);
         kept.placing = daylight.Placing();
         kept.props = props.LitEach(daylight, std::vector<const Model*>(kept.prints.size()));
-        scenery.emplace();
-        for (const Model& model : kept.props)
-            scenery->Add(model);
-        scenery->Add(BuildGroundMesh(terrain, plan, theme, arena, daylight, kept.ground));
+        ground = BuildGroundMesh(terrain, plan, theme, arena, daylight, kept.ground);
     }
+    // The scenery is the props, then the ground.
+    std::vector<const Model*> scenery;
+    for (const Model& model : kept.props)
+        scenery.push_back(&model);
+    scenery.push_back(&*ground);
     std::future<std::string> keeping;
     if (!keep.empty())
         keeping = std::async(std::launch::async, [&kept] { return EncodeLevelCache(kept); });
-    WriteScenery(Chunked(*scenery), written, &repacking);
+    WriteScenery(Chunked(scenery), written, &repacking);
     if (keeping.valid())
         SaveLevelCache(keeping.get(), FilePrint(written), repacking.made, keep);
 }
