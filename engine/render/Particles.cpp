@@ -128,8 +128,13 @@ bool Particles::IsPlaying() const
 void Particles::Emit(int count)
 {
     _played = true;
+    if (count <= 0)
+        return;
+    const Vec3 here = Position();
+    const Quat rotation = Owner().Rotation();
+    const float scale = UniformScale(Owner());
     for (int made = 0; made < count; ++made)
-        Spawn(_clock, Position());
+        Spawn(_clock, here, rotation, scale);
 }
 
 int Particles::LiveCount() const
@@ -207,13 +212,17 @@ void Particles::EmitOver(float seconds)
     _owed += rate * seconds + perUnit * Distance(before, here);
     const int count = static_cast<int>(_owed);
     _owed -= count;
+    if (count <= 0)
+        return;
+    const Quat rotation = Owner().Rotation();
+    const float scale = UniformScale(Owner());
     for (int made = 1; made <= count; ++made) {
         const float share = static_cast<float>(made) / count;
-        Spawn(_clock - seconds * (1 - share), Lerp(before, here, share));
+        Spawn(_clock - seconds * (1 - share), Lerp(before, here, share), rotation, scale);
     }
 }
 
-void Particles::Spawn(double time, Vec3 position)
+void Particles::Spawn(double time, Vec3 position, Quat rotation, float scale)
 {
     if (_births.size() - _oldest == kMostParticles)
         ++_oldest;
@@ -223,7 +232,7 @@ void Particles::Spawn(double time, Vec3 position)
     }
     // Emitters that share an object differ by their sizes.
     const std::uint32_t seed = Scatter::Mix(Owner().Id() + std::bit_cast<std::uint32_t>(size.max)) + _serial++;
-    _births.push_back({time, seed, position, Owner().Rotation(), UniformScale(Owner())});
+    _births.push_back({time, seed, position, rotation, scale});
 }
 
 void Particles::ForgetBirths()

@@ -125,7 +125,8 @@ private:
 
     void Begin();
     void EmitOver(float seconds);
-    void Spawn(double time, Vec3 position);
+    /// With the emitter's turn and scale then.
+    void Spawn(double time, Vec3 position, Quat rotation, float scale);
     float LifeOf(const Birth& birth) const;
     std::optional<Flight> FlightOf(const Birth& birth) const;
     void AddQuad(QuadList& quads, const Flight& flight, const Viewpoint& view) const;
