@@ -253,6 +253,16 @@ void Object::RefreshPose() const
     _poseStale = false;
 }
 
+Vec3 Object::StalePosition() const
+{
+    if (!_parent || _parent->_isSceneRoot)
+        return _localPosition;
+    // The same sums, in the same order, as the last column of the parent's matrix times this one's.
+    const Mat4& parent = _parent->WorldMatrix();
+    return Vec3(parent[0] * _localPosition.x + parent[1] * _localPosition.y + parent[2] * _localPosition.z +
+                parent[3] * 1.0f);
+}
+
 void Object::MarkPoseStale()
 {
     // Everything below a stale object is stale too.

@@ -83,7 +83,7 @@ public:
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
     void SetLocalScale(Vec3 scale);
 
-    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    Vec3 Position() const { return _poseStale && !_watched ? StalePosition() : Vec3(WorldMatrix()[3]); }
     Quat Rotation() const;
     Vec3 EulerAngles() const { return brumvex::EulerAngles(Rotation()); }
     /// The product of its own and its ancestors' scales.
@@ -190,6 +190,9 @@ private:
 
     Object(std::string name, int id);
     void RefreshPose() const;
+    /// What `RefreshPose` would give as the position, without the rest of the pose. It leaves the pose stale, so only
+    /// an object that nothing watches may take it: the next change tells no one.
+    Vec3 StalePosition() const;
     void MarkPoseStale();
     void Tell(ObjectChange change);
     void TellDescendants(ObjectChange change);

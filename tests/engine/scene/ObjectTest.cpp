@@ -104,6 +104,23 @@ TEST(Objects, KeepTheirPlaceInTheWorldWhenTheyChangeParents)
     EXPECT_THROW(parent.SetParent(parent), Error);
 }
 
+TEST(Objects, GiveTheSamePositionWhenOnlyThePositionIsAskedFor)
+{
+    TestEngine engine;
+    Object& parent = engine.Spawn("{position: [1.3, 2, -3.7], rotation: [10, 73, -21], scale: [2, 0.7, 1.1]}");
+    Object& child = engine.Spawn("{position: [0.3, -1.9, 2.2], rotation: [5, 0, 40], scale: 1.3}");
+    Object& grandchild = engine.Spawn("{position: [-0.7, 0.1, 0.9]}");
+    child.SetParent(parent, Keep::LocalPose);
+    grandchild.SetParent(child, Keep::LocalPose);
+    for (const Vec3 move : {Vec3(0.1f, 0, 0), Vec3(-3.3f, 1.7f, 0.01f), Vec3(1e3f, -0.3f, 7)}) {
+        parent.Move(move);
+        parent.Rotate({0, 3.1f, 0});
+        const Vec3 alone[] = {child.Position(), grandchild.Position()};
+        EXPECT_EQ(alone[0], Vec3(child.WorldMatrix()[3]));
+        EXPECT_EQ(alone[1], Vec3(grandchild.WorldMatrix()[3]));
+    }
+}
+
 TEST(Time, StepsFollowTheScaleAndTheStepLength)
 {
     struct Case {
