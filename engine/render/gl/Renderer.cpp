@@ -166,6 +166,9 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor)
         ClearColor();
     glClear(GL_DEPTH_BUFFER_BIT);
     _meshes.DrawSolid(scene.meshes);
+    // Hands the solid world to the rasteriser's threads now, so that they fill it while this thread sets up the
+    // outlines and the sky; otherwise all of it waits for the stretch.
+    glFlush();
     if (scene.outline > 0)
         _meshes.DrawOutlines(scene.meshes, scene.outline);
 
