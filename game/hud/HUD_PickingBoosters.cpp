@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/Converter.h"
 #include "game/core/interface/Panels.h"
 #include "game/core/toolkit/Localize.h"
 
@@ -18,24 +19,6 @@ namespace {
 constexpr float kSecondsBetweenPopUps = 0.25f;
 constexpr const char* kBoostersOn = "pickingBoosters_ON";
 constexpr const char* kResourcesOn = "pickingResources_ON";
-
-std::optional<ResourcesType> ResourceOf(CollectibleType type)
-{
-    switch (type) {
-    case CollectibleType::Ruby:
-        return ResourcesType::Ruby;
-    case CollectibleType::Alloy:
-        return ResourcesType::Alloy;
-    case CollectibleType::Chem:
-        return ResourcesType::Chem;
-    case CollectibleType::Electronic:
-        return ResourcesType::Electronic;
-    case CollectibleType::Energycell:
-        return ResourcesType::Energycell;
-    default:
-        return std::nullopt;
-    }
-}
 
 void SetShown(const Ref<Image>& image, bool shown)
 {
@@ -84,17 +67,14 @@ void HUD_PickingBoosters::Show(Pickup pickup)
         itemResourceData.panel->Hide();
 
     switch (pickup.type) {
-    case CollectibleType::HP:
-        ShowBooster(*imgHP, *textHP, pickup.count, "HEALTH");
-        return;
-    case CollectibleType::Turbo:
-        ShowBooster(*imgTurbo, *textTurbo, pickup.count, "TURBO");
-        return;
+    case CollectibleType::HP: ShowBooster(*imgHP, *textHP, pickup.count, "HEALTH"); return;
+    case CollectibleType::Turbo: ShowBooster(*imgTurbo, *textTurbo, pickup.count, "TURBO"); return;
     case CollectibleType::Bomb:
         ShowBooster(*imgBomb, *textBomb, pickup.count, pickup.count == 1 ? "BOMB" : "BOMBS");
         return;
     default:
-        if (const std::optional<ResourcesType> resource = ResourceOf(pickup.type))
+        if (const std::optional<ResourcesType> resource =
+                Converter::TryConvertCollectibleTypeToResourceType(pickup.type))
             ShowResource(*resource, pickup.count);
     }
 }

@@ -19,6 +19,7 @@
 #include "game/core/Game.h"
 #include "game/core/Layers.h"
 #include "game/core/behaviours/Rotators.h"
+#include "game/core/config/Converter.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/CustomExtensions.h"
 #include "game/core/toolkit/GameFuncs.h"
@@ -72,8 +73,8 @@
 #include "game/vehicles/CarsData.h"
 #include "game/vehicles/drive/AbstractDrive.h"
 #include "game/vehicles/enemies/AlienTurret.h"
-#include "game/vehicles/train/AbstractWagon.h"
 #include "game/vehicles/player/Car_Player_Gadgets.h"
+#include "game/vehicles/train/AbstractWagon.h"
 #include "game/weapons/drones/Dron.h"
 #include "game/weapons/tables/DronsConfig.h"
 
@@ -113,18 +114,6 @@ struct LevelFlags {
 LevelFlags& Flags()
 {
     return Service<LevelFlags>();
-}
-
-CollectibleType PickupOf(ResourcesType type)
-{
-    switch (type) {
-    case ResourcesType::Ruby: return CollectibleType::Ruby;
-    case ResourcesType::Alloy: return CollectibleType::Alloy;
-    case ResourcesType::Chem: return CollectibleType::Chem;
-    case ResourcesType::Electronic: return CollectibleType::Electronic;
-    case ResourcesType::Energycell: return CollectibleType::Energycell;
-    }
-    return CollectibleType::none;
 }
 
 void SetCameraOn(CameraController* rig, bool on)
@@ -190,7 +179,8 @@ void Level_Controller::AddResourceHandler(Ref<Component> owner, ResourceHandler 
 
 void Level_Controller::RemoveResourceHandler(Ref<Component> owner)
 {
-    std::erase_if(Flags().handlersOnAddResource, [&](const LevelFlags::Handler& entry) { return entry.owner == owner; });
+    std::erase_if(Flags().handlersOnAddResource,
+                  [&](const LevelFlags::Handler& entry) { return entry.owner == owner; });
 }
 
 // Creation.
@@ -710,7 +700,9 @@ void Level_Controller::AddResource(ResourcesType resourcesType, int quantity)
     WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::ResourcesCollect,
                                                         float(quantity));
     if (HUD && HUD->HUD && HUD->HUD->PickingBoosters)
-        HUD->HUD->PickingBoosters->AddPickingCollectibleToShowList(PickupOf(resourcesType), quantity);
+        HUD->HUD->PickingBoosters->AddPickingCollectibleToShowList(
+            Converter::TryConvertResourceTypeToCollectibleType(resourcesType).value_or(CollectibleType::none),
+            quantity);
 }
 
 void Level_Controller::Action_EnemyKilledByPlayer()
