@@ -8,6 +8,7 @@ namespace brumvex {
 REGISTER_COMPONENT(OnlyArtAnimator_Controller)
 REGISTER_COMPONENT(RuntimeDeleteEventsAnimations)
 REGISTER_COMPONENT(animationEvent_startObject)
+REGISTER_COMPONENT(AnimationEventManager)
 REGISTER_COMPONENT(tarsk_triger_animator_boolean)
 
 void OnlyArtAnimator_Controller::OnEnable()
@@ -25,6 +26,16 @@ void RuntimeDeleteEventsAnimations::OnDestroy()
 {
     if (animator)
         animator->raisesEvents = true;
+}
+
+void AnimationEventManager::AnimationEvent(const std::string& functionName)
+{
+    linkToSceneObject->Notify([&](Component& component) {
+        const ComponentType* type = ComponentType::Of(component);
+        const MethodInfo* method = type ? type->FindMethod(functionName) : nullptr;
+        if (method && !method->argument)
+            method->call(component, {});
+    });
 }
 
 void tarsk_triger_animator_boolean::TriggerAnimatorBoolean()

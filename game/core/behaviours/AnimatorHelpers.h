@@ -40,6 +40,18 @@ public:
     void switchOnObject() { objToSwitch->SetActive(true); }
 };
 
+/// Passes an animator's events on to another object: `AnimationEvent(Open)` calls `Open` on each of its components
+/// that lists such a method.
+class AnimationEventManager : public Component {
+public:
+    Ref<Object> linkToSceneObject;
+
+    FIELDS(AnimationEventManager, linkToSceneObject)
+    METHODS(AnimationEventManager, AnimationEvent)
+
+    void AnimationEvent(const std::string& functionName);
+};
+
 /// Flips a bool of an animator at every call.
 class tarsk_triger_animator_boolean : public Component {
 public:

@@ -8,7 +8,6 @@ namespace brumvex {
 
 REGISTER_COMPONENT(Panel)
 REGISTER_COMPONENT(AnimPanel)
-REGISTER_COMPONENT(AnimationEventManager)
 REGISTER_COMPONENT(BluredBGSystem)
 
 void IPanel::RelayEventsOf(IReadOnlyPanel& source, const Tracked* owner)
@@ -92,16 +91,6 @@ void AbstractModal::Connect()
 {
     if (!std::exchange(_connected, true))
         RelayEventsOf(*panel, this);
-}
-
-void AnimationEventManager::AnimationEvent(const std::string& functionName)
-{
-    linkToSceneObject->Notify([&](Component& component) {
-        const ComponentType* type = ComponentType::Of(component);
-        const MethodInfo* method = type ? type->FindMethod(functionName) : nullptr;
-        if (method && !method->argument)
-            method->call(component, {});
-    });
 }
 
 void BluredBGSystem::Show()

@@ -105,18 +105,6 @@ protected:
     void OnCreate() override { ReInit(); }
 };
 
-/// Passes an animator's events on to another object: `AnimationEvent(Open)` calls `Open` on each of its components
-/// that lists such a method.
-class AnimationEventManager : public Component {
-public:
-    Ref<Object> linkToSceneObject;
-
-    FIELDS(AnimationEventManager, linkToSceneObject)
-    METHODS(AnimationEventManager, AnimationEvent)
-
-    void AnimationEvent(const std::string& functionName);
-};
-
 /// The veil behind a window.
 class BluredBGSystem : public Component {
 public:

@@ -9,7 +9,6 @@ namespace brumvex {
 REGISTER_COMPONENT(SetCanvasScale_SafeArr)
 REGISTER_COMPONENT(CheakerSafeArea)
 REGISTER_COMPONENT(ChangeScaleByAspectRatio)
-REGISTER_COMPONENT(ChangeIndexInFolder)
 
 void SetCanvasScale_SafeArr::Checker()
 {
@@ -44,15 +43,6 @@ void ChangeScaleByAspectRatio::OnCreate()
 {
     if (const Vec3* scale = mathes.TryGetValue(GetAspectRation()))
         Owner().SetLocalScale(*scale);
-}
-
-Sequence ChangeIndexInFolder::Cycle()
-{
-    while (true) {
-        const int next = TransformToMove->SiblingIndex() + 1;
-        TransformToMove->SetSiblingIndex(next < TransformParent->ChildCount() ? next : 0);
-        co_await Seconds(0.25f);
-    }
 }
 
 } // namespace brumvex

@@ -42,17 +42,4 @@ private:
     void OnCreate() override;
 };
 
-/// Brings a child one place to the front every quarter second, and from the front to the back.
-class ChangeIndexInFolder : public Component {
-public:
-    Ref<Object> TransformParent;
-    Ref<Object> TransformToMove;
-
-    FIELDS(ChangeIndexInFolder, TransformParent, TransformToMove)
-
-private:
-    void OnStart() override { StartSequence(Cycle()); }
-    Sequence Cycle();
-};
-
 } // namespace brumvex
