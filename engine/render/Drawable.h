@@ -6,6 +6,7 @@ namespace brumvex {
 
 class MeshQueue;
 class QuadList;
+class QuadRenderer;
 
 /// Where a frame is seen from, in the world.
 struct Viewpoint {
@@ -23,6 +24,9 @@ public:
 
     /// Adds this frame's meshes, if it has any.
     virtual void AddMeshes(MeshQueue&) const {}
+
+    /// Itself, if it draws quads too.
+    virtual const QuadRenderer* Quads() const { return nullptr; }
 
     /// Last, so that trails and particles follow the frame's final poses.
     int RunOrder() const override { return -kEngineOrder; }
@@ -45,6 +49,8 @@ public:
 
     /// Adds this frame's quads, in world space.
     virtual void AddQuads(QuadList& quads, const Viewpoint& view) const = 0;
+
+    const QuadRenderer* Quads() const final { return this; }
 };
 
 } // namespace brumvex

@@ -5,7 +5,30 @@ namespace {
 
 constexpr float kShadowReach = 6; ///< How far beyond its caster a shadow is looked for, units
 
+/// Items with equal keys can be drawn in one call. Lit things come first, so that they hide scenery early.
+auto RunKey(const MeshQueue::Item* item)
+{
+    return std::tuple(item->surface->shading, item->surface, item->blended, item->receivesShadows, item->mirrored,
+                      item->geometry);
+}
+
 } // namespace
+
+std::span<const MeshQueue::Item* const> MeshQueue::InRuns() const
+{
+    if (_inRuns.size() != _items.size()) {
+        _inRuns.clear();
+        for (const Item& item : _items)
+            _inRuns.push_back(&item);
+        std::ranges::stable_sort(_inRuns, {}, RunKey);
+    }
+    return _inRuns;
+}
+
+bool MeshQueue::SameRun(const Item& a, const Item& b)
+{
+    return RunKey(&a) == RunKey(&b);
+}
 
 std::optional<MeshQueue::Placement> MeshQueue::Place(const Bounds& bounds, const Mat4& toWorld) const
 {
@@ -33,6 +56,7 @@ void MeshQueue::Add(const gl::Geometry& geometry, const Surface& surface, const 
         return;
 
     const Mat4 rows = glm::transpose(placement.toWorld);
+    _inRuns.clear();
     _items.push_back({
         .geometry = &geometry,
         .surface = &surface,

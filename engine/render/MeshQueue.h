@@ -63,10 +63,17 @@ public:
     const Illumination& GetLight() const { return _light; }
     std::span<const Item> Items() const { return _items; }
 
+    /// The items with those that can be drawn in one call next to each other, lit things first. Sorted once.
+    std::span<const Item* const> InRuns() const;
+
+    /// Whether two items differ only in their instance.
+    static bool SameRun(const Item& a, const Item& b);
+
 private:
     const View& _view;
     const Illumination& _light;
     std::vector<Item> _items;
+    mutable std::vector<const Item*> _inRuns; ///< Empty until asked for
 };
 
 } // namespace brumvex

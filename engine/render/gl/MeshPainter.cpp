@@ -31,22 +31,15 @@ Vec3 Energy(const Color& color)
     return Rgb(color) * Rgb(color);
 }
 
-/// Items with equal keys can be drawn in one call. Lit things come first, so that they hide scenery early.
-auto RunKey(const Item* item)
-{
-    return std::tuple(item->surface->shading, item->surface, item->blended, item->receivesShadows, item->mirrored,
-                      item->geometry);
-}
-
+/// The wanted items, in runs.
 template <class Predicate>
 std::vector<const Item*> Select(const MeshQueue& queue, Predicate wanted)
 {
     std::vector<const Item*> items;
-    for (const Item& item : queue.Items()) {
-        if (std::invoke(wanted, item))
-            items.push_back(&item);
+    for (const Item* item : queue.InRuns()) {
+        if (std::invoke(wanted, *item))
+            items.push_back(item);
     }
-    std::ranges::stable_sort(items, {}, RunKey);
     return items;
 }
 
@@ -191,7 +184,7 @@ void MeshPainter::DrawRuns(const Items& items, Geometry::Part part, const std::f
     DrawStatistics& statistics = DrawStatistics::Instance();
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const Item& item = *items[first];
-        while (end < items.size() && RunKey(items[end]) == RunKey(&item))
+        while (end < items.size() && MeshQueue::SameRun(*items[end], item))
             ++end;
         const int count = static_cast<int>(end - first);
         if (prepare)

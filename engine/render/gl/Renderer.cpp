@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SkyQuads.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/scene/Object.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -15,6 +16,14 @@ namespace {
 
 constexpr float kOutlineWidth = 1.9f / 720;
 constexpr float kSmoothFromScale = 0.85f; ///< Below this a slow machine wants speed, and the stretch blurs anyway
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kAhead = 4; ///< How many drawables ahead the gathering asks for their memory
+
+void Prefetch(const void* start, std::size_t bytes)
+{
+    for (std::size_t line = 0; line < bytes; line += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(start) + line);
+}
 
 void Resolve(const Target& from, const Target& to)
 {
@@ -58,11 +67,18 @@ void Renderer::Scene::AddWorld()
         const QuadRenderer* renderer;
     };
     std::vector<Sorted> sorted;
-    for (const Drawable* drawable : Drawable::All()) {
+    const std::span<Drawable* const> all = Drawable::All();
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        // Most of the time here went waiting for each drawable and then its object to come from memory.
+        if (at + 2 * kAhead < all.size())
+            Prefetch(all[at + 2 * kAhead], 2 * kCacheLine);
+        if (at + kAhead < all.size())
+            Prefetch(&all[at + kAhead]->Owner(), sizeof(Object));
+        const Drawable* drawable = all[at];
         if (!(view.layers >> drawable->Owner().Layer() & 1))
             continue;
         Guarded([&] { drawable->AddMeshes(meshes); });
-        if (const auto* renderer = dynamic_cast<const QuadRenderer*>(drawable))
+        if (const QuadRenderer* renderer = drawable->Quads())
             sorted.push_back({renderer->order, -Dot(renderer->Position(), view.forward), renderer});
     }
     std::ranges::stable_sort(sorted, {}, [](const Sorted& entry) { return std::pair(entry.order, entry.nearness); });
