@@ -66,8 +66,9 @@ void Monkey::LetGo()
 
 void Monkey::ToggleKey()
 {
-    static constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up,    Key::Down,  Key::A, Key::D,
-                                    Key::W,    Key::S,     Key::Space, Key::Enter, Key::F1};
+    // The game's own keys, turbo among them, and a few that it does not use.
+    static constexpr Key kKeys[] = {Key::Left, Key::Right, Key::A, Key::D, Key::X,     Key::M, Key::Space,
+                                    Key::Up,   Key::Down,  Key::W, Key::S, Key::Enter, Key::F1};
     const Key key = kKeys[_random.Range(0, int(std::size(kKeys)))];
     const bool goesDown = _held.insert(key).second;
     if (!goesDown)
