@@ -1,15 +1,13 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include "tests/support/KilledWriter.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
-#include <thread>
 
 namespace brumvex {
 namespace {
@@ -164,30 +162,19 @@ TEST_F(Store, AWriterKilledAmidItsCommitsLeavesItWhole)
     CommitFirstGeneration();
     int unfinishedJournals = 0;
     for (int round = 0; round < 200; ++round) {
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            KeyValueStore store(file);
-            for (int generation = store.GetInt("generation");;) {
-                SetGeneration(store, ++generation);
-                if (!store.Commit() || write(reports[1], &generation, sizeof generation) < 0)
-                    _exit(1);
-            }
-        }
-        close(reports[1]);
-        int committed = 0;
-        ASSERT_GT(read(reports[0], &committed, sizeof committed), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 23));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(reports[0], &committed, sizeof committed) > 0) {
-        }
-        close(reports[0]);
+        const std::optional<int> committed =
+            KillAmidWrites(std::chrono::microseconds(round * 23), [&](const auto& finished) {
+                KeyValueStore store(file);
+                for (int generation = store.GetInt("generation");;) {
+                    SetGeneration(store, ++generation);
+                    if (!store.Commit() || !finished(generation))
+                        return;
+                }
+            });
+        ASSERT_TRUE(committed) << round;
 
         unfinishedJournals += Bytes(file.string() + "-journal").find_first_not_of('\0') < 28;
-        ASSERT_THAT(WholeGeneration(file), testing::AnyOf(committed, committed + 1)) << round;
+        ASSERT_THAT(WholeGeneration(file), testing::AnyOf(*committed, *committed + 1)) << round;
     }
     EXPECT_GT(unfinishedJournals, 0) << "no kill fell inside a commit";
     RecordProperty("killsInsideACommit", unfinishedJournals);

@@ -5,12 +5,7 @@
 #include "game/core/startup/Startup.h"
 #include "game/progress/ProgressBase.h"
 #include "tests/game/PlayerTest.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <thread>
+#include "tests/support/KilledWriter.h"
 
 namespace brumvex {
 namespace {
@@ -253,32 +248,20 @@ TEST(KilledGame, NeverLosesAFinishedSaveOrLeavesAMixedOne)
     };
 
     for (int round = 0; round < 200; ++round) {
-        int reports[2];
-        ASSERT_EQ(pipe(reports), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            const Engine engine(options);
-            do {
-                for (int* counter : counters())
-                    ++*counter;
-                Progress::Save();
-            } while (write(reports[1], counters()[0], sizeof(int)) > 0);
-            _exit(1);
-        }
-        close(reports[1]);
-        int finished = 0;
-        ASSERT_GT(read(reports[0], &finished, sizeof finished), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 29));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        while (read(reports[0], &finished, sizeof finished) > 0) {
-        }
-        close(reports[0]);
+        const std::optional<int> finished =
+            KillAmidWrites(std::chrono::microseconds(round * 29), [&](const auto& saved) {
+                const Engine engine(options);
+                do {
+                    for (int* counter : counters())
+                        ++*counter;
+                    Progress::Save();
+                } while (saved(*counters()[0]));
+            });
+        ASSERT_TRUE(finished) << round;
 
         const Engine engine(options);
         const int loaded = *counters()[0];
-        ASSERT_THAT(loaded, testing::AnyOf(finished, finished + 1)) << round;
+        ASSERT_THAT(loaded, testing::AnyOf(*finished, *finished + 1)) << round;
         ASSERT_THAT(counters(), testing::Each(testing::Pointee(loaded))) << round;
     }
 }
