@@ -242,6 +242,7 @@ props:
     // nothing.
     std::optional<LevelCache> kept = LoadLevelCache(shop.folders.cache / "levels/it.scenery");
     ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->encoded.empty());
     for (GroundSquare& square : kept->ground)
         for (Surface& surface : square.merged)
             for (Triangle& triangle : surface.triangles)

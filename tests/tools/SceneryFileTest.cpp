@@ -121,7 +121,42 @@ TEST(SceneryFile, RepacksOnlyWhatChanged)
         kept += std::ranges::count(first.made.keys, key);
     EXPECT_GT(second.made.keys.size(), 40u);
     EXPECT_GE(kept, second.made.keys.size() - 8);
+}
 
+/// Writing scenery again takes each primitive that is made of the same corners as last time as it was made ready,
+/// makes the others anew, and gives the same file as writing it from nothing.
+TEST(SceneryFile, TakesThePrimitivesMadeOfTheSameCornersAsLastTime)
+{
+    Model scenery;
+    scenery.nodes = {{"Here"}, {"There"}};
+    scenery.surfaces = {{{Corners({0, 0, 0}, {1, 0, 0}, {0, 0, 1}), Corners({1, 0, 0}, {1, 0, 1}, {0, 0, 1})},
+                         "ground",
+                         0},
+                        {{Corners({5, 0, 5}, {6, 0, 5}, {5, 0, 6})}, "ground", 1},
+                        {{Corners({5, 1, 5}, {6, 1, 5}, {5, 1, 6})}, "wall", 1}};
+    const TemporaryFolder folder;
+    const auto write = [&](const Model& model, const std::string& name, Reencoding* reencoding) {
+        WriteScenery(model, folder.Path() / name, nullptr, reencoding);
+        return Unpacked(folder.Path() / name);
+    };
+    Reencoding first;
+    write(scenery, "first.glb.gz", &first);
+    ASSERT_EQ(first.made.size(), 3u);
+
+    Model changed = scenery;
+    changed.surfaces[1].triangles[0][0].color = Rgb(0.75f);
+    const std::string fresh = write(changed, "fresh.glb.gz", nullptr);
+    Reencoding second{first.made, {}};
+    EXPECT_EQ(write(changed, "again.glb.gz", &second), fresh);
+    ASSERT_EQ(second.made.size(), 3u);
+    EXPECT_EQ(second.made[0], first.made[0]);
+    EXPECT_NE(second.made[1], first.made[1]);
+    EXPECT_EQ(second.made[2], first.made[2]);
+
+    // What was kept is taken as it is, unchecked: a colour changed in it shows in the file.
+    Reencoding tampered{first.made, {}};
+    tampered.last[0].colors[0] = {1, 2, 3, 255};
+    EXPECT_NE(write(changed, "tampered.glb.gz", &tampered), fresh);
 }
 
 } // namespace

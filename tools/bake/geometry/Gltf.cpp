@@ -7,6 +7,8 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <bit>
+#include <unordered_map>
 #include <array>
 #include <memory>
 #include <sstream>
@@ -53,9 +55,35 @@ StoredVertex Store(const Vertex& vertex, const Mat4& toNode, Precision precision
     return stored;
 }
 
+/// A print of the corners of a primitive as they are about to be stored, quick enough to take of all the scenery of
+/// a level each time: eight bytes at a time, two floats to a word.
+class CornerPrint {
+public:
+    void Add(std::uint64_t word)
+    {
+        _print = (_print ^ word) * 0x9e3779b97f4a7c15ull;
+        _print ^= _print >> 29;
+    }
+    void Add(float low, float high)
+    {
+        Add(std::uint64_t{std::bit_cast<std::uint32_t>(low)} | std::uint64_t{std::bit_cast<std::uint32_t>(high)} << 32);
+    }
+    void Add(std::string_view text)
+    {
+        Add(text.size());
+        for (const char letter : text)
+            Add(static_cast<unsigned char>(letter));
+    }
+    std::uint64_t Print() const { return _print; }
+
+private:
+    std::uint64_t _print = 0xcbf29ce484222325ull;
+};
+
 class Encoder {
 public:
-    Encoder(const Model& model, Precision precision) : _precision(precision)
+    /// `reencoding` is for scenery's precision alone, whose corners keep only their places and colours.
+    Encoder(const Model& model, Precision precision, Reencoding* reencoding = nullptr) : _precision(precision)
     {
         _gltf.asset.version = "2.0";
         _gltf.asset.generator = "brumvex-bake";
@@ -71,38 +99,65 @@ public:
             toNode.push_back(kMirror * glm::inverse(node.frame));
         }
 
-        // Each surface's corners are stored, and each primitive made ready, on its own thread.
-        std::vector<std::vector<StoredVertex>> stored(model.surfaces.size());
-        ParallelFor(model.surfaces.size(), [&](size_t index) {
-            const Surface& surface = model.surfaces[index];
-            stored[index].reserve(surface.triangles.size() * 3);
-            for (const Triangle& triangle : surface.triangles)
-                for (const int corner : {0, 2, 1})
-                    stored[index].push_back(Store(triangle[corner], toNode[surface.node + 1], precision));
-        });
+        // One primitive for each node and material, of the surfaces that have any triangles, in their order.
+        using Primitives = std::map<std::pair<int, std::string>, std::vector<const Surface*>>;
         Primitives primitives;
-        for (size_t index = 0; index < model.surfaces.size(); ++index) {
-            if (stored[index].empty())
-                continue; // A surface without triangles makes no primitive
-            std::vector<StoredVertex>& corners =
-                primitives[{model.surfaces[index].node + 1, model.surfaces[index].material}];
-            if (corners.empty())
-                corners = std::move(stored[index]);
-            else
-                corners.insert(corners.end(), stored[index].begin(), stored[index].end());
-        }
-        if (precision.wholeSteps)
-            CountInSteps(primitives);
+        for (const Surface& surface : model.surfaces)
+            if (!surface.triangles.empty())
+                primitives[{surface.node + 1, surface.material}].push_back(&surface);
         std::vector<Primitives::const_iterator> order;
         for (auto primitive = primitives.begin(); primitive != primitives.end(); ++primitive)
             order.push_back(primitive);
+
+        // Each primitive's corners are stored, and it is made ready, on its own thread, unless it is made of the same
+        // corners as one that was made ready last time.
         std::vector<Indexed> indexed(order.size());
-        ParallelFor(order.size(), [&](size_t index) { indexed[index] = Indexed(order[index]->second); });
+        std::vector<std::uint64_t> keys(order.size());
+        std::vector<bool> ready(order.size());
+        if (reencoding) {
+            ParallelFor(order.size(), [&](size_t index) {
+                const auto& [at, surfaces] = *order[index];
+                keys[index] = KeyOf(at.second, toNode[at.first], surfaces);
+            });
+            std::unordered_map<std::uint64_t, ReadyPrimitive*> last;
+            for (ReadyPrimitive& primitive : reencoding->last)
+                last.emplace(primitive.key, &primitive);
+            for (size_t index = 0; index < order.size(); ++index) {
+                const auto match = last.find(keys[index]);
+                if (match == last.end())
+                    continue;
+                indexed[index] = Indexed(std::move(*match->second));
+                ready[index] = true;
+                last.erase(match); // Another primitive of the same corners is made again
+            }
+        }
+        ParallelFor(order.size(), [&](size_t index) {
+            if (ready[index])
+                return;
+            const std::vector<const Surface*>& surfaces = order[index]->second;
+            std::vector<StoredVertex> corners;
+            size_t count = 0;
+            for (const Surface* surface : surfaces)
+                count += surface->triangles.size() * 3;
+            corners.reserve(count);
+            for (const Surface* surface : surfaces)
+                for (const Triangle& triangle : surface->triangles)
+                    for (const int corner : {0, 2, 1})
+                        corners.push_back(Store(triangle[corner], toNode[surface->node + 1], precision));
+            indexed[index] = Indexed(corners);
+        });
+        if (precision.wholeSteps)
+            CountInSteps(order, indexed);
         for (size_t index = 0; index < order.size(); ++index)
             AddPrimitive(order[index]->first.first, order[index]->first.second, indexed[index]);
         JoinSections();
         if (primitives.empty())
             _gltf.buffers.clear();
+        if (reencoding) {
+            reencoding->made.clear();
+            for (size_t index = 0; index < order.size(); ++index)
+                reencoding->made.push_back(std::move(indexed[index]).Ready(keys[index]));
+        }
     }
 
     std::string Bytes()
@@ -128,16 +183,40 @@ private:
             _gltf.bufferViews[view].byteOffset += starts[_sectionOfView[view]];
     }
 
-    using Primitives = std::map<std::pair<int, std::string>, std::vector<StoredVertex>>;
+    /// The key of a primitive of `surfaces`, whose corners are taken into their node by `toNode`: of all that storing
+    /// them depends on, since the precision is the same for all the primitives of a file.
+    static std::uint64_t KeyOf(const std::string& material, const Mat4& toNode,
+                               const std::vector<const Surface*>& surfaces)
+    {
+        CornerPrint print;
+        print.Add(material);
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; row += 2)
+                print.Add(toNode[column][row], toNode[column][row + 1]);
+        for (const Surface* surface : surfaces) {
+            print.Add(surface->triangles.size());
+            for (const Triangle& triangle : surface->triangles) {
+                for (const Vertex& corner : triangle) {
+                    print.Add(corner.position.x, corner.position.y);
+                    print.Add(corner.position.z, corner.color.r);
+                    print.Add(corner.color.g, corner.color.b);
+                }
+            }
+        }
+        return print.Print();
+    }
+
+    struct Indexed;
 
     /// Gives each node whose corners lie within 16-bit steps of its lowest corner a corner and a scale that turn
     /// those steps back into its own space. Nodes that reach further keep their positions as they are.
-    void CountInSteps(const Primitives& primitives)
+    template <class Order>
+    void CountInSteps(const Order& order, const std::vector<Indexed>& indexed)
     {
         std::map<int, Extent<Vec3>> reach;
-        for (const auto& [key, corners] : primitives)
-            for (const StoredVertex& vertex : corners)
-                reach[key.first].Add(vertex.position);
+        for (size_t index = 0; index < order.size(); ++index)
+            for (const StoredVertex& vertex : indexed[index].vertices)
+                reach[order[index]->first.first].Add(vertex.position);
         for (const auto& [node, bounds] : reach) {
             if (glm::any(glm::greaterThan(glm::round((bounds.max - bounds.min) * _precision.stepsPerUnit),
                                           Vec3(kMostSteps))))
@@ -181,6 +260,29 @@ private:
             meshopt_optimizeVertexCache(indices.data(), indices.data(), count, vertices.size());
             meshopt_optimizeVertexFetch(vertices.data(), indices.data(), count, vertices.data(), vertices.size(),
                                         sizeof(StoredVertex));
+        }
+
+        /// Scenery keeps only the places and colours of its corners, which is all that it stores.
+        explicit Indexed(ReadyPrimitive&& ready) : indices(std::move(ready.indices))
+        {
+            const StoredVertex up = Store({}, Mat4(1), kSceneryPrecision);
+            vertices.resize(ready.positions.size(), up);
+            for (size_t index = 0; index < vertices.size(); ++index) {
+                vertices[index].position = ready.positions[index];
+                vertices[index].screenColor = ready.colors.at(index);
+            }
+        }
+
+        ReadyPrimitive Ready(std::uint64_t key) &&
+        {
+            ReadyPrimitive ready{key, {}, {}, std::move(indices)};
+            ready.positions.reserve(vertices.size());
+            ready.colors.reserve(vertices.size());
+            for (const StoredVertex& vertex : vertices) {
+                ready.positions.push_back(vertex.position);
+                ready.colors.push_back(vertex.screenColor);
+            }
+            return ready;
         }
     };
 
@@ -318,9 +420,9 @@ std::string EncodeGlb(const Model& model)
     return Encoder(model, kModelPrecision).Bytes();
 }
 
-void WriteScenery(const Model& model, const std::filesystem::path& file, Repacking* repacking)
+void WriteScenery(const Model& model, const std::filesystem::path& file, Repacking* repacking, Reencoding* reencoding)
 {
-    WritePacked(Encoder(model, kSceneryPrecision).Bytes(), file, repacking);
+    WritePacked(Encoder(model, kSceneryPrecision, reencoding).Bytes(), file, repacking);
 }
 
 } // namespace brumvex::bake

@@ -3,6 +3,7 @@
 #include "tools/bake/Packing.h"
 #include "tools/bake/geometry/Model.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,9 +14,27 @@ namespace brumvex::bake {
 /// right-handed, so x is negated and the winding turned around.
 std::string EncodeGlb(const Model& model);
 
+/// A primitive of scenery as it was made ready for its file: its distinct corners in the order that draws them best,
+/// and its triangles' indices into them.
+struct ReadyPrimitive {
+    std::uint64_t key = 0; ///< Of the material and the corners that it was made from, in their order
+    std::vector<Vec3> positions;
+    std::vector<glm::u8vec4> colors;
+    std::vector<std::uint32_t> indices;
+    bool operator==(const ReadyPrimitive&) const = default;
+};
+
+/// What writing scenery can take from the last time that the same file was written, and what it made this time.
+struct Reencoding {
+    std::vector<ReadyPrimitive> last; ///< A primitive made of the same corners as one of these is taken as it is
+    std::vector<ReadyPrimitive> made;
+};
+
 /// The same for large scenery with its light baked in: without normals, less exact, with its colours as
-/// `ScreenBytes` under the attribute `_SCREEN_COLOR`, and packed with gzip.
-void WriteScenery(const Model& model, const std::filesystem::path& file, Repacking* repacking = nullptr);
+/// `ScreenBytes` under the attribute `_SCREEN_COLOR`, and packed with gzip. With `reencoding`, the primitives that
+/// are made of the same corners as last time are taken as they were made ready.
+void WriteScenery(const Model& model, const std::filesystem::path& file, Repacking* repacking = nullptr,
+                  Reencoding* reencoding = nullptr);
 
 /// How finely scenery stores its positions: across, up and along.
 inline constexpr Vec3 kSceneryStepsPerUnit{128, 1024, 128};

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "brumvex level cache 6\n";
+constexpr std::string_view kMagic = "brumvex level cache 7\n";
 
 /// A triangle's corners are kept without their normals, which scenery does not store.
 constexpr size_t kStoredTriangle = 3 * (sizeof(Vec3) + sizeof(Rgb));
@@ -47,6 +48,14 @@ public:
     }
 
     void Put(const Model& model) { Put(model.surfaces); }
+
+    void Put(const ReadyPrimitive& primitive)
+    {
+        Put(primitive.key);
+        Put(primitive.positions);
+        Put(primitive.colors);
+        Put(primitive.indices);
+    }
 
     void Put(const GroundSquare& square)
     {
@@ -99,6 +108,17 @@ public:
 
     void Get(Model& model) { Get(model.surfaces); }
 
+    void Get(ReadyPrimitive& primitive)
+    {
+        Get(primitive.key);
+        Get(primitive.positions);
+        Get(primitive.colors);
+        Get(primitive.indices);
+        if (primitive.colors.size() != primitive.positions.size() ||
+            std::ranges::any_of(primitive.indices, [&](std::uint32_t at) { return at >= primitive.positions.size(); }))
+            throw std::runtime_error("not a primitive");
+    }
+
     void Get(GroundSquare& square)
     {
         Get(square.at.first);
@@ -134,6 +154,7 @@ std::optional<LevelCache> LoadLevelCache(const fs::path& file)
         reader.Get(cache.written);
         reader.Get(cache.packed.keys);
         reader.Get(cache.packed.sizes);
+        reader.Get(cache.encoded);
         if (!reader.AtEnd() || cache.props.size() != cache.prints.size() ||
             cache.packed.keys.size() != cache.packed.sizes.size())
             return std::nullopt;
@@ -158,20 +179,22 @@ std::string EncodeLevelCache(const LevelCache& cache)
     return std::move(writer.Bytes());
 }
 
-void SaveLevelCache(std::string encoded, std::uint64_t written, const PackedBlocks& packed, const fs::path& file)
+void SaveLevelCache(std::string encoded, std::uint64_t written, const PackedBlocks& packed,
+                    const std::vector<ReadyPrimitive>& primitives, const fs::path& file)
 {
     Writer writer;
     writer.Bytes() = std::move(encoded);
     writer.Put(written);
     writer.Put(packed.keys);
     writer.Put(packed.sizes);
+    writer.Put(primitives);
     if (!ReplaceFile(file, writer.Bytes()))
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
 void SaveLevelCache(const LevelCache& cache, const fs::path& file)
 {
-    SaveLevelCache(EncodeLevelCache(cache), cache.written, cache.packed, file);
+    SaveLevelCache(EncodeLevelCache(cache), cache.written, cache.packed, cache.encoded, file);
 }
 
 std::uint64_t FilePrint(const fs::path& file)

@@ -22,6 +22,7 @@ struct LevelCache {
     // The corners of both are kept without their normals, which scenery does not store: those read back point up.
     std::uint64_t written = 0; ///< FilePrint of the scenery that was written
     PackedBlocks packed;       ///< How it was packed
+    std::vector<ReadyPrimitive> encoded; ///< Its primitives, as they were made ready for it
 };
 
 /// Of a file's bytes, or 0 if there is none.
@@ -33,10 +34,10 @@ std::optional<LevelCache> LoadLevelCache(const std::filesystem::path& file);
 /// Replaces the file whole, or leaves none.
 void SaveLevelCache(const LevelCache& cache, const std::filesystem::path& file);
 
-/// The same in two steps, the first of which leaves out `written` and `packed`, so that it can be done while the
-/// scenery is.
+/// The same in two steps, the first of which leaves out `written`, `packed` and `encoded`, so that it can be done
+/// while the scenery is.
 std::string EncodeLevelCache(const LevelCache& cache);
 void SaveLevelCache(std::string encoded, std::uint64_t written, const PackedBlocks& packed,
-                    const std::filesystem::path& file);
+                    const std::vector<ReadyPrimitive>& primitives, const std::filesystem::path& file);
 
 } // namespace brumvex::bake

@@ -286,6 +286,9 @@ void BakeLevel(Job& job)
     const std::vector<Triangle> casters = CastersOf(terrain, props);
     kept.prints = props.Prints();
     Repacking repacking;
+    Reencoding reencoding;
+    if (before)
+        reencoding.last = std::move(before->encoded);
     if (last.scenery) {
         if (before->key == kept.key && before->prints == kept.prints)
             return; // The same props in the same places: the scenery is the one that was written last time
@@ -309,9 +312,9 @@ void BakeLevel(Job& job)
     std::future<std::string> keeping;
     if (!keep.empty())
         keeping = std::async(std::launch::async, [&kept] { return EncodeLevelCache(kept); });
-    WriteScenery(Chunked(scenery), written, &repacking);
+    WriteScenery(Chunked(scenery), written, &repacking, &reencoding);
     if (keeping.valid())
-        SaveLevelCache(keeping.get(), FilePrint(written), repacking.made, keep);
+        SaveLevelCache(keeping.get(), FilePrint(written), repacking.made, reencoding.made, keep);
 }
 
 } // namespace
