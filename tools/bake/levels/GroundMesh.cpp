@@ -223,8 +223,15 @@ private:
         return shares;
     }
 
-    /// A corner's colour holds only the light until its triangle is final.
-    Vertex Lit(Vec3 position, Vec3 normal) const { return {position, normal, _daylight.OnGround(position, normal)}; }
+    /// A corner's colour holds only the light until its triangle is final. The triangles of a slab share their
+    /// corners, and those of a split edge its middle, so each place is lit once.
+    Vertex Lit(Vec3 position, Vec3 normal) const
+    {
+        const auto [known, isNew] = _light.try_emplace(PlaceKey(position, normal), Rgb(0));
+        if (isNew)
+            known->second = _daylight.OnGround(position, normal);
+        return {position, normal, known->second};
+    }
 
     /// Depends on nothing but the edge, so that the triangles on both sides of it agree.
     bool NeedsSplit(const Vertex& a, const Vertex& b) const
@@ -333,12 +340,33 @@ private:
         }
     };
 
+    /// A place and its normal, told apart by their bits, since a point with -0 in it may be lit otherwise than one with 0.
+    struct PlaceKey {
+        std::array<std::uint32_t, 6> bits;
+        PlaceKey(Vec3 position, Vec3 normal)
+            : bits{std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.y),
+                   std::bit_cast<std::uint32_t>(position.z), std::bit_cast<std::uint32_t>(normal.x),
+                   std::bit_cast<std::uint32_t>(normal.y),   std::bit_cast<std::uint32_t>(normal.z)}
+        {}
+        bool operator==(const PlaceKey&) const = default;
+    };
+    struct PlaceHash {
+        size_t operator()(const PlaceKey& key) const
+        {
+            size_t hash = 0;
+            for (const std::uint32_t part : key.bits)
+                hash = hash * 0x100000001b3ull ^ part;
+            return hash;
+        }
+    };
+
     const Terrain& _terrain;
     const Region& _arena;
     const Daylight& _daylight;
     TaskScope& _scope;
     std::map<std::string, std::vector<Triangle>> _triangles;
     mutable std::unordered_map<EdgeKey, bool, EdgeHash> _splits; ///< The edges that have been judged
+    mutable std::unordered_map<PlaceKey, Rgb, PlaceHash> _light; ///< Of the places that have been lit
 };
 
 /// Plain land from the terrain's edge to the horizon, for the cameras that look that far.
