@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <iostream>
 
 namespace brumvex {
 namespace {
@@ -45,6 +48,8 @@ void ArmedCarAmongEnemies(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    // The world's hash as `report` gives it, on standard error: fights that end alike in two builds ran alike.
+    std::cerr << fmt::format("world hash {:016x}\n", battle.Drive().Report().hash);
     state.counters["timesRealTime"] = {double(state.iterations()) * Time::RealDelta(), benchmark::Counter::kIsRate};
     state.counters["bulletsInTheAir"] = counts > 0 ? bullets / counts : 0;
     state.counters["enemiesNear"] = counts > 0 ? near / counts : 0;
