@@ -18,6 +18,24 @@ Vec3 Unscale(Vec3 value, Vec3 scale)
 
 } // namespace
 
+void KindMemo::Add(const std::type_info& type, bool is)
+{
+    if (2 * (_taken + 1) > _slots.size()) {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<std::size_t>(16, 2 * _slots.size())));
+        _taken = 0;
+        for (const Slot& slot : old) {
+            if (slot.type)
+                Add(*slot.type, slot.answer == Answer::Yes);
+        }
+    }
+    std::size_t i = SlotOf(type);
+    while (_slots[i].type && _slots[i].type != &type)
+        i = (i + 1) & (_slots.size() - 1);
+    if (!_slots[i].type)
+        ++_taken;
+    _slots[i] = {&type, is ? Answer::Yes : Answer::No};
+}
+
 Object::Object(std::string name, int id) : _name(std::move(name)), _id(id) {}
 
 Object::~Object() = default;
@@ -189,6 +207,9 @@ void Object::SetLocalScale(Vec3 scale)
 
 Quat Object::Rotation() const
 {
+    // At the top, the turn in the world is its own, which nothing watching it needs to hear of.
+    if (_poseStale && !_watched && (!_parent || _parent->_isSceneRoot))
+        return _localRotation;
     if (_poseStale)
         RefreshPose();
     return _worldRotation;
@@ -257,6 +278,14 @@ Vec3 Object::StalePosition() const
 {
     if (!_parent || _parent->_isSceneRoot)
         return _localPosition;
+    // A child at its parent's origin, such as a trail or a model, lies where the parent does. The sums below add only
+    // zeros to the parent's place then, which leaves every coordinate that is not itself a zero as it is; a parent at
+    // the top knows its place without working out its matrix.
+    const Object& parentObject = *_parent;
+    if (_localPosition == kZero && !parentObject._watched &&
+        (!parentObject._parent || parentObject._parent->_isSceneRoot) && IsFinite(parentObject._localScale) &&
+        parentObject._localPosition.x != 0 && parentObject._localPosition.y != 0 && parentObject._localPosition.z != 0)
+        return parentObject._localPosition;
     // The same sums, in the same order, as the last column of the parent's matrix times this one's.
     const Mat4& parent = _parent->WorldMatrix();
     return Vec3(parent[0] * _localPosition.x + parent[1] * _localPosition.y + parent[2] * _localPosition.z +

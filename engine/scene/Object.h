@@ -3,11 +3,15 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace brumvex {
@@ -19,6 +23,66 @@ enum class ObjectChange;
 enum class Inactive { Skip, Include };
 /// What stays as it is when an object gets another parent.
 enum class Keep { WorldPose, LocalPose };
+
+/// Remembers, for each type of component met so far, whether it is a kind asked for. A cast that fails walks all of
+/// the type's bases, and most of the components that a search by type meets are not what it looks for.
+class KindMemo {
+public:
+    enum class Answer : unsigned char { Unknown, Yes, No };
+
+    Answer Find(const std::type_info& type) const
+    {
+        if (_slots.empty())
+            return Answer::Unknown;
+        for (std::size_t i = SlotOf(type);; i = (i + 1) & (_slots.size() - 1)) {
+            if (_slots[i].type == &type)
+                return _slots[i].answer;
+            if (!_slots[i].type)
+                return Answer::Unknown;
+        }
+    }
+    void Add(const std::type_info& type, bool is);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Answer answer = Answer::Unknown;
+    };
+
+    std::size_t SlotOf(const std::type_info& type) const
+    {
+        const auto address = std::bit_cast<std::uintptr_t>(&type);
+        return ((address >> 3) ^ (address >> 11)) & (_slots.size() - 1);
+    }
+
+    std::vector<Slot> _slots; ///< A power of two of them, at most half taken
+    std::size_t _taken = 0;
+};
+
+/// The component as a T, or null: the same answer as a dynamic cast, which it asks once for each type of component.
+/// A type's answer never changes, so the memo holds for every component of it.
+template <class T, class C>
+T* ComponentAs(C* component)
+{
+    if constexpr (std::is_same_v<T, C>) {
+        return component;
+    } else {
+        thread_local KindMemo memo;
+        const std::type_info& type = typeid(*component);
+        switch (memo.Find(type)) {
+        case KindMemo::Answer::No: return nullptr;
+        case KindMemo::Answer::Yes:
+            if constexpr (std::is_base_of_v<C, T>)
+                return static_cast<T*>(component);
+            else
+                return dynamic_cast<T*>(component);
+        case KindMemo::Answer::Unknown: break;
+        }
+        T* match = dynamic_cast<T*>(component);
+        memo.Add(type, match != nullptr);
+        return match;
+    }
+}
 
 /// A named, placed thing in the world's tree, made of components. The world owns it: hold it by `Ref<Object>`.
 class Object final : public Tracked {
@@ -131,7 +195,7 @@ public:
     Ref<T> Get() const
     {
         for (Component* component : _components) {
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = ComponentAs<T>(component))
                 return match;
         }
         return {};
@@ -147,7 +211,7 @@ public:
     {
         std::vector<Ref<T>> matches;
         for (Component* component : _components) {
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = ComponentAs<T>(component))
                 matches.emplace_back(match);
         }
         return matches;
@@ -164,7 +228,7 @@ public:
     Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const
     {
         Ref<T> match;
-        VisitComponents(inactive, [&](Component& component) { return bool(match = dynamic_cast<T*>(&component)); });
+        VisitComponents(inactive, [&](Component& component) { return bool(match = ComponentAs<T>(&component)); });
         return match;
     }
     template <class T>
@@ -172,7 +236,7 @@ public:
     {
         std::vector<Ref<T>> matches;
         VisitComponents(inactive, [&](Component& component) {
-            if (T* match = dynamic_cast<T*>(&component))
+            if (T* match = ComponentAs<T>(&component))
                 matches.emplace_back(match);
             return false;
         });

@@ -2,6 +2,10 @@
 #include "engine/scene/World.h"
 #include "tests/engine/scene/Probe.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace brumvex {
 
 REGISTER_COMPONENT(Probe)
@@ -10,6 +14,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A place to the bit, so that a zero's sign counts.
+std::array<std::uint32_t, 3> Bits(Vec3 place)
+{
+    return {std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y),
+            std::bit_cast<std::uint32_t>(place.z)};
+}
+
+class Shape : public Component {};
+class Round : public Shape {};
+class Sided {
+public:
+    virtual ~Sided() = default;
+};
+class Square : public Shape, public Sided {};
 
 TEST(Components, TakeTheirStepsInsideTheCallsThatCauseThem)
 {
@@ -118,6 +137,41 @@ TEST(Objects, GiveTheSamePositionWhenOnlyThePositionIsAskedFor)
         const Vec3 alone[] = {child.Position(), grandchild.Position()};
         EXPECT_EQ(alone[0], Vec3(child.WorldMatrix()[3]));
         EXPECT_EQ(alone[1], Vec3(grandchild.WorldMatrix()[3]));
+    }
+
+    // A child at the origin of a parent at the top, the parent's place with and without zeros in it.
+    Object& top = engine.Spawn("{rotation: [10, 73, -21], scale: [2, 0.7, 1.1]}");
+    Object& atOrigin = engine.Spawn("{rotation: [0, 0, 40]}");
+    atOrigin.SetParent(top, Keep::LocalPose);
+    for (const Vec3 place : {Vec3(1.3f, 2, -3.7f), Vec3(0, -0.0f, 5), Vec3(-0.0f, 1e-30f, -2e5f)}) {
+        top.SetPosition(place);
+        top.Rotate({0, 7.3f, 1.1f});
+        const Vec3 alone = atOrigin.Position();
+        const Quat turn = top.Rotation();
+        EXPECT_EQ(Bits(alone), Bits(Vec3(atOrigin.WorldMatrix()[3])));
+        EXPECT_EQ(turn, top.Rotation());
+    }
+}
+
+TEST(Objects, FindTheirComponentsByAnyOfTheirKinds)
+{
+    TestEngine engine;
+    Object& round = engine.Spawn("{}");
+    Round& rounded = round.Add<Round>();
+    Object& square = engine.Spawn("{}");
+    square.Add<Probe>();
+    Square& squared = square.Add<Square>();
+    // Each question asked twice of each, so that the second answers come from what the first ones learnt.
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(round.Get<Shape>().Get(), &rounded);
+        EXPECT_EQ(round.Get<Round>().Get(), &rounded);
+        EXPECT_FALSE(round.Get<Square>());
+        EXPECT_FALSE(round.Get<Sided>());
+        EXPECT_EQ(square.Get<Shape>().Get(), &squared);
+        EXPECT_EQ(square.Get<Sided>().Get(), static_cast<Sided*>(&squared));
+        EXPECT_FALSE(square.Get<Round>());
+        EXPECT_EQ(square.GetAll<Component>().size(), 2u);
+        EXPECT_EQ(square.GetAll<Shape>().size(), 1u);
     }
 }
 
