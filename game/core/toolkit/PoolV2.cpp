@@ -12,7 +12,7 @@ Object& ItemPool::Get()
 {
     std::size_t& first = *_firstFree;
     while (first < _items.size()) {
-        const Ref<IPoolElement>& item = _items[first];
+        const Ref<IPoolElement>& item = _items[first].item;
         if (!item) {
             ForgetDestroyed();
             continue;
@@ -22,27 +22,26 @@ Object& ItemPool::Get()
         ++first;
     }
 
-    Ref<IPoolElement> item;
-    if (first < _items.size()) {
-        item = _items[first];
-    } else {
-        item = Instantiate(_template).Get<IPoolElement>();
+    if (first == _items.size()) {
+        Object& object = Instantiate(_template);
+        const Ref<IPoolElement> item = object.Get<IPoolElement>();
         if (!item)
             throw Error(fmt::format("The template {} has no component that can be pooled", _template.Name()));
         item->_poolsFirstFree = _firstFree;
         item->_place = _items.size();
-        _items.push_back(item);
+        _items.push_back({item, object});
     }
-    item->SetUse();
+    const Copy& copy = _items[first];
+    copy.item->SetUse();
     ++first;
-    return item.As<Component>()->Owner();
+    return *copy.object;
 }
 
 void ItemPool::ForgetDestroyed()
 {
-    std::erase_if(_items, [](const Ref<IPoolElement>& item) { return !item; });
+    std::erase_if(_items, [](const Copy& copy) { return !copy.item; });
     for (std::size_t place = 0; place < _items.size(); ++place)
-        _items[place]->_place = place;
+        _items[place].item->_place = place;
     *_firstFree = 0;
 }
 

@@ -31,8 +31,13 @@ private:
     /// Drops the copies that went with their scenes, and numbers the others again.
     void ForgetDestroyed();
 
+    struct Copy {
+        Ref<IPoolElement> item;
+        Ref<Object> object; ///< The item's own, kept so that handing it out asks no cast
+    };
+
     Template _template;
-    std::vector<Ref<IPoolElement>> _items;
+    std::vector<Copy> _items;
     /// No copy before this one is free: each free copy moves it back to its own place, so a search starts there.
     std::shared_ptr<std::size_t> _firstFree = std::make_shared<std::size_t>(0);
 };
