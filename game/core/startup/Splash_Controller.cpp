@@ -1,6 +1,5 @@
 #include "game/core/startup/Splash_Controller.h"
 
-#include "engine/scene/Engine.h"
 #include "engine/scene/Register.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Slider.h"
@@ -24,7 +23,6 @@ namespace brumvex {
 
 REGISTER_COMPONENT(PreSplash_Controller)
 REGISTER_COMPONENT(Splash_Controller)
-REGISTER_COMPONENT(ExitSceneScr)
 
 namespace {
 
@@ -150,12 +148,6 @@ Sequence Splash_Controller::LoadSceneAsync(Game::Scenes scene, GameState state)
         concentForm->Owner().SetActive(true);
         concentForm->Show(load);
     }
-}
-
-Sequence ExitSceneScr::Run()
-{
-    co_await RealSeconds(0.5f);
-    Engine::Current().Quit();
 }
 
 } // namespace brumvex

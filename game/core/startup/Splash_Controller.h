@@ -50,10 +50,4 @@ private:
     Sequence LoadSceneAsync(Game::Scenes scene, GameState state);
 };
 
-/// The last scene: gives the save a moment, and ends the program.
-class ExitSceneScr : public Component {
-    void OnStart() override { StartSequence(Run()); }
-    Sequence Run();
-};
-
 } // namespace brumvex
