@@ -156,6 +156,7 @@ void MeshPainter::DrawSurfaces(const MeshQueue& queue, const Items& items)
         glBindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
 
     const Item* last = nullptr;
+    std::vector<const Program*> withScene; // A program keeps its uniforms, so the scene's are set once for each
     DrawRuns(items, Geometry::Part::Surface, [&](const Item& item) {
         if (last && last->surface == item.surface && last->receivesShadows == item.receivesShadows)
             return;
@@ -163,7 +164,10 @@ void MeshPainter::DrawSurfaces(const MeshQueue& queue, const Items& items)
         const Surface& surface = *item.surface;
         Program& program = SurfaceProgram(item);
         program.Use();
-        SetScene(program, queue);
+        if (std::ranges::find(withScene, &program) == withScene.end()) {
+            withScene.push_back(&program);
+            SetScene(program, queue);
+        }
         program.Set("materialColor", surface.color.ToVec4());
         program.Set("secondColor", surface.secondColor.ToVec4());
         program.Set("finish", Vec3(surface.gloss, surface.blend != Blend::Additive, surface.stripes));
