@@ -87,11 +87,15 @@ void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Ex
     // The blocks of texels that are needed, each drawn with every caster that reaches into it.
     _blockColumns = (_size.x >> kBlockShift) + 1;
     _blocks.assign(static_cast<size_t>(_blockColumns) * ((_size.y >> kBlockShift) + 1), false);
+    _rowTexels.assign((_size.y >> kBlockShift) + 1, glm::ivec2(_size.x, -1));
     for (const Extent<Vec3>& box : needed) {
         const auto [from, to] = BlocksOf(Texels(box).Grown(ReadReach(blur)));
-        for (int y = from.y; y <= to.y; ++y)
+        for (int y = from.y; y <= to.y; ++y) {
             for (int x = from.x; x <= to.x; ++x)
                 _blocks[static_cast<size_t>(y) * _blockColumns + x] = true;
+            _rowTexels[y].x = std::min(_rowTexels[y].x, from.x << kBlockShift);
+            _rowTexels[y].y = std::max(_rowTexels[y].y, ((to.x + 1) << kBlockShift) - 1);
+        }
     }
     // A run of casters whose box (and a texel for rounding) reaches no block that is needed has none that does.
     for (size_t group = 0; group < groups.size(); ++group) {
@@ -173,9 +177,19 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
     if (area < 1e-6f)
         return;
 
-    const glm::ivec2 first = glm::ceil(glm::min(a, glm::min(b, c)));
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil(glm::min(a, glm::min(b, c)))), glm::ivec2(0));
     const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), _size - 1);
     for (int y = first.y; y <= last.y; ++y) {
+        // Of a map drawn in part, a row of blocks that holds nothing under the triangle is passed over whole.
+        glm::ivec2 held(first.x, last.x);
+        if (!_blocks.empty()) {
+            const glm::ivec2 row = _rowTexels[static_cast<size_t>(y >> kBlockShift)];
+            held = {std::max(first.x, row.x), std::min(last.x, row.y)};
+            if (held.x > held.y) {
+                y |= (1 << kBlockShift) - 1;
+                continue;
+            }
+        }
         // Only the texels near the triangle's span of the row are tested, which is all that can pass.
         float from = -kNothing, to = kNothing;
         for (const auto& [p, q] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
@@ -186,8 +200,8 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
             }
         }
         const bool spanned = from <= to;
-        const int left = spanned ? std::max(first.x, static_cast<int>(std::floor(from)) - kSpanMargin) : first.x;
-        const int right = spanned ? std::min(last.x, static_cast<int>(std::ceil(to)) + kSpanMargin) : last.x;
+        const int left = spanned ? std::max(held.x, static_cast<int>(std::floor(from)) - kSpanMargin) : held.x;
+        const int right = spanned ? std::min(held.y, static_cast<int>(std::ceil(to)) + kSpanMargin) : held.y;
         const size_t blockRow = static_cast<size_t>(y >> kBlockShift) * _blockColumns;
         for (int x = left; x <= right; ++x) {
             if (!_blocks.empty() && !_blocks[blockRow + (x >> kBlockShift)]) {

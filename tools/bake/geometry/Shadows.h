@@ -60,6 +60,7 @@ private:
     std::vector<float> _heights;
     std::vector<bool> _blocks; ///< Of a map drawn in part, the blocks of texels that it holds
     int _blockColumns = 0;
+    std::vector<glm::ivec2> _rowTexels; ///< Of each row of blocks, the first and last column of texels that it holds
 };
 
 /// Casters are passed over in runs of this many, which a map drawn in part leaves out at once where they are not
