@@ -1,5 +1,6 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/GltfFile.h"
+#include "tools/bake/Bytes.h"
 #include "tools/bake/Packing.h"
 #include "tools/bake/geometry/Gltf.h"
 
@@ -121,6 +122,36 @@ TEST(SceneryFile, RepacksOnlyWhatChanged)
         kept += std::ranges::count(first.made.keys, key);
     EXPECT_GT(second.made.keys.size(), 40u);
     EXPECT_GE(kept, second.made.keys.size() - 8);
+}
+
+/// The last file may be the very one that is written anew, mapped rather than read: what packing takes from it is
+/// taken before it is replaced, and the mapping holds the old file throughout.
+TEST(SceneryFile, RepacksFromTheFileThatItWritesAnew)
+{
+    std::mt19937 random(5);
+    std::string bytes(300000, 0);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() % 16);
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "it.glb.gz";
+    Repacking first;
+    WritePacked(bytes, path, &first);
+    const std::optional<MappedFile> last = MappedFile::Open(path);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(first.madePrint, PrintOf(last->Bytes()));
+
+    std::string changed = bytes;
+    changed.replace(150000, 9, "a change");
+    Repacking second{first.made, last->Bytes(), {}};
+    WritePacked(changed, path, &second);
+    EXPECT_EQ(Unpacked(path), changed);
+    EXPECT_EQ(second.madePrint, PrintOf(*ReadWholeFile(path)));
+    EXPECT_EQ(last->Bytes(), Packed(bytes));
+
+    EXPECT_FALSE(MappedFile::Open(folder.Path() / "none"));
+    std::ofstream(folder.Path() / "empty").close();
+    ASSERT_TRUE(MappedFile::Open(folder.Path() / "empty"));
+    EXPECT_EQ(MappedFile::Open(folder.Path() / "empty")->Bytes(), "");
 }
 
 /// Writing scenery again takes each primitive that is made of the same corners as last time as it was made ready,

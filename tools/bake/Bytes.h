@@ -8,17 +8,38 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace brumvex::bake {
 
 // What the bake keeps between runs is written as plain bytes, and read back with a check at every step, so that a
 // damaged or foreign file is turned away rather than read wrong.
 
-/// FNV-1a of the bytes: the same bytes give the same print in every run.
+/// A 64-bit print of the bytes, eight at a time: the same bytes give the same print in every run.
 std::uint64_t PrintOf(std::string_view bytes);
 
 /// A file's bytes, or nothing if it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// A file's bytes as the system maps them, for large files that are read once: they are neither copied nor cleared
+/// first. The file may be removed or replaced meanwhile, as the bake does, but not written over.
+class MappedFile {
+public:
+    /// Nothing if it cannot be read.
+    static std::optional<MappedFile> Open(const std::filesystem::path& file);
+
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    ~MappedFile();
+
+    std::string_view Bytes() const { return {static_cast<const char*>(_start), _size}; }
+
+private:
+    MappedFile(void* start, std::size_t size) : _start(start), _size(size) {}
+
+    void* _start = nullptr;
+    std::size_t _size = 0;
+};
 
 /// Writes the file beside itself first and then moves it into place, so that no reader meets half of it. On failure
 /// the answer is false, and the file may be gone.

@@ -145,13 +145,17 @@ std::string Packed(std::string_view bytes, Repacking* repacking)
     for (const std::uint32_t word : {static_cast<std::uint32_t>(check), static_cast<std::uint32_t>(bytes.size())})
         for (int shift = 0; shift < 32; shift += 8)
             file += static_cast<char>((word >> shift) & 0xff);
+    if (repacking)
+        repacking->madePrint = PrintOf(file);
     return file;
 }
 
 void WritePacked(std::string_view bytes, const std::filesystem::path& file, Repacking* repacking)
 {
+    // Packed first: what it takes from the last file may be the very file that is about to be written anew.
+    const std::string packed = Packed(bytes, repacking);
     std::ofstream stream(Fresh(file), std::ios::binary);
-    stream << Packed(bytes, repacking);
+    stream << packed;
     stream.close();
     if (!stream)
         throw std::runtime_error("cannot write " + file.string());

@@ -17,9 +17,10 @@ struct PackedBlocks {
 
 /// What packing can take from the file that was packed last time, and how the new one is packed.
 struct Repacking {
-    PackedBlocks last;    ///< Of `lastFile`, or none
-    std::string lastFile; ///< As it was written
+    PackedBlocks last;         ///< Of `lastFile`, or none
+    std::string_view lastFile; ///< As it was written, held by the caller until packing is done
     PackedBlocks made;
+    std::uint64_t madePrint = 0; ///< PrintOf the packed file
 };
 
 /// The first bytes of every packed file.

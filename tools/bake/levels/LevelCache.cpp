@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "brumvex level cache 7\n";
+constexpr std::string_view kMagic = "brumvex level cache 8\n";
 
 /// A triangle's corners are kept without their normals, which scenery does not store.
 constexpr size_t kStoredTriangle = 3 * (sizeof(Vec3) + sizeof(Rgb));
@@ -133,12 +133,12 @@ public:
 
 std::optional<LevelCache> LoadLevelCache(const fs::path& file)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes || !bytes->starts_with(kMagic) || BakerPrint().empty())
+    const std::optional<MappedFile> mapped = MappedFile::Open(file);
+    if (!mapped || !mapped->Bytes().starts_with(kMagic) || BakerPrint().empty())
         return std::nullopt;
 
     try {
-        Reader reader(std::string_view(*bytes).substr(kMagic.size()));
+        Reader reader(mapped->Bytes().substr(kMagic.size()));
         std::string baker;
         LevelCache cache;
         reader.Get(baker);

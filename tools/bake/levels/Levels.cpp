@@ -66,9 +66,15 @@ Model Chunked(std::span<const Model* const> parts)
     std::map<std::string, int> nodes;
     std::map<std::tuple<int, int, std::string_view>, size_t> surfaces;
     for (const Surface& surface : parts | std::views::transform(&Model::surfaces) | std::views::join) {
+        // Triangles that lie side by side mostly fall in the same square.
+        std::optional<std::pair<glm::ivec2, size_t>> lastSquare;
         for (const Triangle& triangle : surface.triangles) {
             const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.f;
             const glm::ivec2 square = glm::floor(MapPoint(centre) / kChunkSize);
+            if (lastSquare && lastSquare->first == square) {
+                chunked.surfaces[lastSquare->second].triangles.push_back(triangle);
+                continue;
+            }
             const auto [place, isNew] = surfaces.try_emplace({square.x, square.y, surface.material}, surfaces.size());
             if (isNew) {
                 const auto [node, added] =
@@ -78,6 +84,7 @@ Model Chunked(std::span<const Model* const> parts)
                 chunked.surfaces.push_back({{}, surface.material, node->second});
             }
             chunked.surfaces[place->second].triangles.push_back(triangle);
+            lastSquare = {square, place->second};
         }
     }
     return chunked;
@@ -237,7 +244,7 @@ std::string KeyOf(Job& job)
 /// What the last bake of a level left: what it kept, and the scenery that it wrote if that is still the same.
 struct LastBake {
     std::optional<LevelCache> kept;
-    std::optional<std::string> scenery;
+    std::optional<MappedFile> scenery;
 };
 
 void BakeLevel(Job& job)
@@ -251,8 +258,8 @@ void BakeLevel(Job& job)
         if (!keep.empty())
             last.kept = LoadLevelCache(keep);
         if (last.kept)
-            last.scenery = ReadWholeFile(written);
-        if (last.scenery && PrintOf(*last.scenery) != last.kept->written)
+            last.scenery = MappedFile::Open(written);
+        if (last.scenery && PrintOf(last.scenery->Bytes()) != last.kept->written)
             last.scenery.reset();
         return last;
     });
@@ -293,7 +300,7 @@ void BakeLevel(Job& job)
         if (before->key == kept.key && before->prints == kept.prints)
             return; // The same props in the same places: the scenery is the one that was written last time
         repacking.last = std::move(before->packed);
-        repacking.lastFile = std::move(*last.scenery);
+        repacking.lastFile = last.scenery->Bytes();
     }
     std::optional<Model> ground;
     if (before && before->key == kept.key)
@@ -314,7 +321,7 @@ void BakeLevel(Job& job)
         keeping = std::async(std::launch::async, [&kept] { return EncodeLevelCache(kept); });
     WriteScenery(Chunked(scenery), written, &repacking, &reencoding);
     if (keeping.valid())
-        SaveLevelCache(keeping.get(), FilePrint(written), repacking.made, reencoding.made, keep);
+        SaveLevelCache(keeping.get(), repacking.madePrint, repacking.made, reencoding.made, keep);
 }
 
 } // namespace
