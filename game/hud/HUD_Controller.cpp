@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/config/GameConstants.h"
 #include "game/hud/HUD_MissionReminder.h"
 #include "game/hud/HUD_Missions.h"
 #include "game/hud/HUD_PickingBoosters.h"
@@ -171,9 +172,9 @@ Sequence HUD_Controller::AnnounceSecretPlace()
     AnalyticsManager::LogEventFA("secret_places", "secret_places", label);
 
     co_await NextFrame();
-    SecretPlace_Animator->SetBool("is_ON", true);
+    SecretPlace_Animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
     co_await Seconds(kSecretPlaceShown);
-    SecretPlace_Animator->SetBool("is_ON", false);
+    SecretPlace_Animator->SetBool(GameConstants::AnimatorParam_IsOn, false);
     co_await Seconds(kSecretPlaceFade);
     SecretPlace_Animator->Owner().SetActive(false);
 }
@@ -188,7 +189,7 @@ void HUD_Controller::SetTutorialCinematicLines(bool activeState, Action onSkip, 
     else
         _linesRemoval = StartSequence(RemoveCinematicLines());
     if (CinematicUI_Animator)
-        CinematicUI_Animator->SetBool("is_ON", activeState);
+        CinematicUI_Animator->SetBool(GameConstants::AnimatorParam_IsOn, activeState);
 }
 
 Sequence HUD_Controller::RemoveCinematicLines()

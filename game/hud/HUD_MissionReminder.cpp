@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/GameConstants.h"
 #include "game/hud/HUD_Controller.h"
 #include "game/hud/HUD_Facade.h"
 #include "game/hud/HUD_Missions.h"
@@ -17,7 +18,6 @@ REGISTER_COMPONENT(HUD_MissionReminder)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr float kShownFor = 1;
 constexpr float kEmptyFrameFor = 1;
 constexpr float kBeforeInfo = 0.3f;
@@ -89,7 +89,7 @@ Sequence HUD_MissionReminder::Introduce(MissionType type)
 {
     const Ref<HUD_Missions> list = MissionList();
     const Ref<HUD_Mission_Item> item = list ? list->GetHUD_MissionByType(type) : Ref<HUD_Mission_Item>();
-    ShowAnimator->SetBool(kIsOn, true);
+    ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
 
     co_await Seconds(kShownFor);
     if (type == MissionType::EnemyKilled && list)
@@ -98,7 +98,7 @@ Sequence HUD_MissionReminder::Introduce(MissionType type)
         item->ShowEmptyPanel();
 
     co_await Seconds(kEmptyFrameFor);
-    ShowAnimator->SetBool(kIsOn, false);
+    ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
 
     co_await Seconds(kBeforeInfo);
     if (!item)

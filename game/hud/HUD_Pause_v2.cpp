@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/config/EnemiesConfig.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/GameFuncs.h"
 #include "game/core/toolkit/Localize.h"
 #include "game/hud/HUD_Controller.h"
@@ -28,7 +29,6 @@ REGISTER_COMPONENT(HUD_Pause)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr float kSettingsRefreshDelay = 0.3f; ///< Real seconds, while the settings view opens
 constexpr float kOldPanelHideSeconds = 0.5f;
 
@@ -141,7 +141,7 @@ void HUD_Pause_v2::Show()
         return;
     AnimPanel::Show();
     if (AnimSetting)
-        AnimSetting->SetBool(kIsOn, false);
+        AnimSetting->SetBool(GameConstants::AnimatorParam_IsOn, false);
 
     Game::AddNextState(GameState::Pause);
     Game::SetIsPause(true);
@@ -179,7 +179,7 @@ void HUD_Pause_v2::Hide()
 
 bool HUD_Pause_v2::IsSettingsOpen() const
 {
-    return AnimSetting && AnimSetting->GetBool(kIsOn);
+    return AnimSetting && AnimSetting->GetBool(GameConstants::AnimatorParam_IsOn);
 }
 
 void HUD_Pause_v2::ResumePress()
@@ -206,7 +206,7 @@ void HUD_Pause_v2::RestartPress()
 void HUD_Pause_v2::BackPress()
 {
     if (IsSettingsOpen()) {
-        AnimSetting->SetBool(kIsOn, false);
+        AnimSetting->SetBool(GameConstants::AnimatorParam_IsOn, false);
         return;
     }
     ResumePress();
@@ -215,7 +215,7 @@ void HUD_Pause_v2::BackPress()
 void HUD_Pause_v2::SettingsPress()
 {
     if (AnimSetting)
-        AnimSetting->SetBool(kIsOn, true);
+        AnimSetting->SetBool(GameConstants::AnimatorParam_IsOn, true);
     _refresh.Stop();
     _refresh = StartSequence(RefreshAfterOpening());
 }
@@ -270,7 +270,7 @@ void HUD_Pause::Show()
 {
     Panel->SetActive(true);
     if (ShowAnimator)
-        ShowAnimator->SetBool(kIsOn, true);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
     if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && Resources) {
         Resources->SetResources(level->Loot);
         Resources->SetBonuses(level->Loot);
@@ -300,7 +300,7 @@ void HUD_Pause::RetreatePress()
 Sequence HUD_Pause::HideSequence()
 {
     if (ShowAnimator)
-        ShowAnimator->SetBool(kIsOn, false);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
     co_await RealSeconds(kOldPanelHideSeconds);
     if (Panel)
         Panel->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/progress/GameSection.h"
 #include "game/progress/LevelsSection.h"
 #include "game/services/ads/LabCaveWrapper.h"
@@ -30,7 +31,7 @@ void HUD_Revive::OnEnable()
 {
     // The panel starts closed.
     if (ShowAnimator)
-        ShowAnimator->SetBool("is_ON", false);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
     if (UseBooster_But)
         UseBooster_But->clicked.Add(this, &HUD_Revive::Press_Booster);
     if (WatchAD_But)
@@ -45,7 +46,7 @@ Ref<Text> HUD_Revive::Show(Action revive, Action notRevive)
     if (Panel)
         Panel->SetActive(true);
     if (ShowAnimator)
-        ShowAnimator->SetBool("is_ON", true);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
     const Progress::Game& game = Progress::game();
     if (UseBooster_But)
         if (const Ref<Object> holder = UseBooster_But->Owner().Parent())
@@ -66,7 +67,7 @@ void HUD_Revive::Hide()
     OnRevive = {};
     OnNotRevive = {};
     if (ShowAnimator)
-        ShowAnimator->SetBool("is_ON", false);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
     if (Panel && Panel->IsActive() && !_removal.IsRunning())
         _removal = StartSequence(RemovePanel());
 }

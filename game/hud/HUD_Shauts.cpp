@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
+#include "game/core/config/GameConstants.h"
 
 namespace brumvex {
 
@@ -10,7 +11,6 @@ REGISTER_COMPONENT(HUD_Shauts)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr const char* kPicking = "picking";
 constexpr const char* kComboShow = "comboShaut_SHOW";
 
@@ -43,12 +43,12 @@ void HUD_Shauts::DoubleKill(int count)
 
 void HUD_Shauts::ShowTurboBite()
 {
-    Fire(TurboBiteAnimator, kIsOn);
+    Fire(TurboBiteAnimator, GameConstants::AnimatorParam_IsOn);
 }
 
 void HUD_Shauts::ShowHidenKill()
 {
-    Fire(HidenKillAnimator, kIsOn);
+    Fire(HidenKillAnimator, GameConstants::AnimatorParam_IsOn);
 }
 
 void HUD_Shauts::ShowGotcha()

@@ -6,6 +6,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/LevelsConfig.h"
 #include "game/level/Missions_Level.h"
@@ -21,7 +22,6 @@ REGISTER_COMPONENT(MissionShauts)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr int kFramesAfterLevelFound = 3;
 constexpr float kDelayToShow = 5;
 constexpr float kShownFor = 5;
@@ -80,9 +80,9 @@ Sequence MissionShauts::Cycle()
 
     co_await Seconds(kDelayToShow);
     while (true) {
-        missionShautsAnimator->SetBool(kIsOn, true);
+        missionShautsAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
         co_await Seconds(kShownFor);
-        missionShautsAnimator->SetBool(kIsOn, false);
+        missionShautsAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
         co_await Seconds(kPauseAfterHiding);
         co_await Seconds(kDelayToShow);
     }

@@ -880,7 +880,7 @@ void Level_Controller::Celebrate()
                                      FinishParticles->SetActive(true);
                                      FinishParticles->SetPosition(Player->Position());
                                      if (const Ref<Animator> animator = FinishParticles->Get<Animator>())
-                                         animator->SetBool("is_ON", true);
+                                         animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
                                  }));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/GameFuncs.h"
 #include "game/level/MissionsConfig.h"
 
@@ -16,7 +17,6 @@ REGISTER_COMPONENT(HUD_Mission_Item_AnimEvent)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr const char* kIncreased = "is_INCREASED";
 constexpr const char* kComplete = "is_COMPLETE";
 
@@ -42,7 +42,7 @@ void ViewCompletionMainMission::Init(bool isWinnedMission)
     // The star waits a frame, so that the view's own showing is over.
     GameFuncs::DoActionAfterOneFrame(WhileAlive(this, [this] {
         if (animatorStar)
-            animatorStar->SetBool(kIsOn, !_isWinnedMission);
+            animatorStar->SetBool(GameConstants::AnimatorParam_IsOn, !_isWinnedMission);
     }));
 }
 
@@ -131,13 +131,13 @@ void HUD_Mission_Item::SetCompleateFalse()
 void HUD_Mission_Item::Show()
 {
     if (ShowAnimator)
-        ShowAnimator->SetBool(kIsOn, true);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 void HUD_Mission_Item::Hide()
 {
     if (ShowAnimator)
-        ShowAnimator->SetBool(kIsOn, false);
+        ShowAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
 }
 
 void HUD_Mission_Item::SetInfoActive(bool active)

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/EnemiesConfig.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/interface/Buttons.h"
 #include "game/core/interface/Panels.h"
 #include "game/core/toolkit/GameFuncs.h"
@@ -31,7 +32,6 @@ REGISTER_COMPONENT(HUD_Results)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr const char* kIsWin = "is_WIN";
 constexpr float kBonusOfferDelay = 2.5f; ///< Real seconds
 constexpr float kVictoryViewDelay = 0.2f;
@@ -212,7 +212,7 @@ void HUD_Results::Show(bool isWin, int multiplier, TakeReward onTakeReward, Func
         _resultShaderController->AnimEvent_InterpolateToStateWin();
     GameFuncs::DoActionAfterOneFrame(WhileAlive(this, [this] {
         _showAnimator->SetBool(kIsWin, _win);
-        _showAnimator->SetBool(kIsOn, true);
+        _showAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
     }));
     if (_defeatGO)
         _defeatGO->SetActive(!_win);
@@ -324,7 +324,7 @@ Sequence HUD_Results::ShowDelayer(LevelLoot loot, float time, bool starOnLevel)
     co_await Seconds(kBeforeStar);
     if (_win && starOnLevel) {
         if (_starAnimator)
-            _starAnimator->SetBool(kIsOn, true);
+            _starAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
         co_await Seconds(kStarFor);
     }
 
@@ -338,7 +338,7 @@ Sequence HUD_Results::ShowDelayer(LevelLoot loot, float time, bool starOnLevel)
     co_await Seconds(kBeforeTake);
     co_await Seconds(kBeforeTake);
     if (Take_Animator)
-        Take_Animator->SetBool(kIsOn, true);
+        Take_Animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 Sequence HUD_Results::CountTime(float time)

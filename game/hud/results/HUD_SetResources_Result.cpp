@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/GameConstants.h"
 #include "game/garage/equipment/AbstractEquipment.h"
 #include "game/garage/equipment/EquipmentsManager.h"
 #include "game/garage/widgets/ItemViews.h"
@@ -26,7 +27,6 @@ REGISTER_COMPONENT(HUD_SetResources)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr const char* kRecalculate = "is_RECALCULATE";
 constexpr float kCountSeconds = 1;
 constexpr float kRecountDelay = 0.5f;
@@ -59,13 +59,13 @@ void ResultRewardItem::SetRewardCount(int reward)
 void ResultRewardItem::Show()
 {
     if (_animator)
-        _animator->SetBool(kIsOn, true);
+        _animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 void ResultRewardItem::Hide()
 {
     if (_animator)
-        _animator->SetBool(kIsOn, false);
+        _animator->SetBool(GameConstants::AnimatorParam_IsOn, false);
 }
 
 void ResultRewardItem::SetAnimRecalculate()

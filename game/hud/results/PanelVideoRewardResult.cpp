@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/config/ProxyEnumData.h"
 #include "game/core/interface/Buttons.h"
 #include "game/core/interface/TextWidgets.h"
@@ -21,7 +22,6 @@ REGISTER_COMPONENT(PanelVideoRewardResult)
 
 namespace {
 
-constexpr const char* kIsOn = "is_ON";
 constexpr const char* kPlacement = "result reward";
 constexpr float kCountStartDelay = 0.5f;  ///< Real seconds
 constexpr float kRubyAnimDelay = 0.75f;   ///< Real seconds
@@ -60,7 +60,7 @@ Sequence PanelVideoRewardResult::StartCounting()
     _startRubyCalculation = true;
     co_await RealSeconds(kRubyAnimDelay - kCountStartDelay);
     if (_animShowRuby)
-        _animShowRuby->SetBool(kIsOn, true);
+        _animShowRuby->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 void PanelVideoRewardResult::OnFrame()

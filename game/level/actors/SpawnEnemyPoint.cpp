@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Register.h"
+#include "game/core/config/GameConstants.h"
 #include "game/vehicles/Car.h"
 
 namespace brumvex {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kOpeningSec = 1.5f;
 constexpr float kClosingSec = 0.2f;
-constexpr const char* kIsOn = "is_ON";
 
 } // namespace
 
@@ -66,7 +66,7 @@ Sequence SpawnEnemyPoint::Close()
 void SpawnEnemyPoint::SetGate(bool open)
 {
     if (StartSpawn_Animator && StartSpawn_Animator->IsActiveAndEnabled())
-        StartSpawn_Animator->SetBool(kIsOn, open);
+        StartSpawn_Animator->SetBool(GameConstants::AnimatorParam_IsOn, open);
 }
 
 void SpawnEnemyPoint::Release()

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Register.h"
 #include "game/core/Layers.h"
+#include "game/core/config/GameConstants.h"
 #include "game/level/CameraController.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/LevelsConfig.h"
@@ -25,7 +26,6 @@ REGISTER_COMPONENT(ButtonForMissionGoToFinishAfterButton)
 namespace {
 
 constexpr const char* kHovering = "active";
-constexpr const char* kOn = "is_ON";
 constexpr float kArrival = 0.02f;        ///< Units
 constexpr Vec3 kAboveTarget{0, 0.5f, 0}; ///< Where the hook meets the car
 constexpr float kSkyHeight = 135;        ///< Above the car at the call
@@ -143,7 +143,7 @@ void CopterForFinish::HookPlayer()
     }
     if (const Ref<Level_Controller> level = LevelLinks::Level(); level && level->FinishParticles) {
         if (const Ref<Animator> particles = level->FinishParticles->Get<Animator>())
-            particles->SetBool(kOn, false);
+            particles->SetBool(GameConstants::AnimatorParam_IsOn, false);
     }
     SetStateAfter(kHookToLift, CopterState::FlyUp);
 }
@@ -172,7 +172,7 @@ void LevelFinishAfterMission::OnStart()
 void LevelFinishAfterMission::Activate()
 {
     if (animatorHeliport)
-        animatorHeliport->SetBool(kOn, true);
+        animatorHeliport->SetBool(GameConstants::AnimatorParam_IsOn, true);
     StartFlyCopterToFinish();
 }
 
@@ -243,7 +243,7 @@ void ButtonForMissionGoToFinishAfterButton::Show(bool on)
     if (ButtonMeshRenderer)
         ButtonMeshRenderer->SetMaterial(0, on ? MaterialGreen : MaterialRed);
     if (ButtonAnimator)
-        ButtonAnimator->SetBool(kOn, on);
+        ButtonAnimator->SetBool(GameConstants::AnimatorParam_IsOn, on);
     if (LightGO)
         LightGO->SetActive(!on);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Register.h"
 #include "game/core/Layers.h"
+#include "game/core/config/GameConstants.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/vehicles/Car_Player.h"
@@ -21,13 +22,12 @@ REGISTER_COMPONENT(CollectibleObjectVer2)
 
 namespace {
 
-constexpr const char* kCharged = "is_ON";
 constexpr int kRingSteps = 360;
 
 void SetCharged(const Ref<Animator>& animator, bool charged)
 {
     if (animator)
-        animator->SetBool(kCharged, charged);
+        animator->SetBool(GameConstants::AnimatorParam_IsOn, charged);
 }
 
 void Show(const Ref<Object>& object, bool shown)

@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "game/core/config/GameConstants.h"
 
 namespace brumvex {
 
@@ -24,7 +25,7 @@ void NoVideoPanel::OnEnable()
 Sequence NoVideoPanel::Appear()
 {
     co_await RealSeconds(0.1f);
-    anim->SetBool("is_ON", true);
+    anim->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 } // namespace brumvex
