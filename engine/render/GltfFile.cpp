@@ -173,6 +173,19 @@ std::vector<std::string> GltfFile::MaterialsOf(int mesh) const
     return names;
 }
 
+std::vector<std::size_t> GltfFile::InkedOf(int mesh) const
+{
+    std::vector<std::size_t> counts;
+    for (const tinygltf::Primitive& primitive : At(_gltf->meshes, mesh).primitives) {
+        const std::size_t all = Accessor(*this, primitive.indices).Count() / 3;
+        const tinygltf::Value& inked = primitive.extras.Get("inked");
+        if (inked.IsInt() && (inked.GetNumberAsInt() < 0 || static_cast<std::size_t>(inked.GetNumberAsInt()) > all))
+            Fail("a primitive of the model inks more triangles than it has");
+        counts.push_back(inked.IsInt() ? static_cast<std::size_t>(inked.GetNumberAsInt()) : all);
+    }
+    return counts;
+}
+
 std::vector<Triangles> GltfFile::TrianglesOf(int mesh) const
 {
     std::vector<Triangles> result;

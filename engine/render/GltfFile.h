@@ -37,6 +37,8 @@ public:
     /// One for each of a mesh's primitives.
     std::vector<std::string> MaterialsOf(int mesh) const;
     std::vector<Triangles> TrianglesOf(int mesh) const;
+    /// For each primitive, how many of its first triangles its outline swells: all of them unless the file says fewer.
+    std::vector<std::size_t> InkedOf(int mesh) const;
 
     [[noreturn]] void Fail(std::string_view message) const;
 

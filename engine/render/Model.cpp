@@ -34,10 +34,11 @@ private:
         const GltfFile file(_path);
         for (int mesh = 0; mesh < file.MeshCount(); ++mesh) {
             const std::vector<std::string> materials = file.MaterialsOf(mesh);
+            const std::vector<std::size_t> inked = file.InkedOf(mesh);
             auto& slots = _meshes.emplace_back();
             for (const Triangles& triangles : file.TrianglesOf(mesh)) {
                 const Surface& surface = Material::Named(materials[slots.size()]).GetSurface();
-                slots.emplace_back(triangles, surface.outline || surface.castShadows);
+                slots.emplace_back(triangles, surface.outline || surface.castShadows, inked[slots.size()]);
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "engine/render/GltfFile.h"
 #include "tests/tools/Workshop.h"
 #include "tools/bake/models/Recipes.h"
 
@@ -220,6 +221,32 @@ shapes:
         const Vec3 a = positions[corner[0]], b = positions[corner[1]], c = positions[corner[2]];
         EXPECT_THAT(glm::cross(b - a, c - a), IsNear(normals[corner[0]]));
         EXPECT_GT(glm::dot(a - Vec3(1, 0, 0), normals[corner[0]]), 0);
+    }
+}
+
+TEST(Recipes, DetailsLeftOutOfTheInkComeLastAndAreCounted)
+{
+    Workshop shop;
+    shop.Write("models/it.yaml", R"(
+shapes:
+  - {box: 1}
+  - {box: .2, at: [0, .55, 0], ink: false}
+  - {shapes: [{box: .3, at: [0, 0, .6]}], ink: false}
+  - {box: .5, at: [3, 0, 0], material: glow, ink: false}
+  - {node: Plain, shapes: [{box: 1}, {box: .2, at: [0, .55, 0]}]})");
+    shop.Bake();
+    const GltfFile file(shop.Baked("models/it.glb.gz"));
+    ASSERT_EQ(file.MeshCount(), 2);
+    ASSERT_THAT(file.MaterialsOf(0), ElementsAre("glow", "lit"));
+    EXPECT_THAT(file.InkedOf(0), ElementsAre(0u, 12u));
+    EXPECT_THAT(file.InkedOf(1), ElementsAre(24u));
+
+    // The inked triangles are the large box's alone, whatever order draws the others best.
+    const Triangles lit = file.TrianglesOf(0)[1];
+    ASSERT_EQ(lit.indices.size(), 3u * 36);
+    for (std::size_t corner = 0; corner < lit.indices.size(); ++corner) {
+        const Vec3 at = glm::abs(lit.vertices[lit.indices[corner]].position);
+        EXPECT_EQ(corner < 3 * 12, glm::all(glm::epsilonEqual(at, Vec3(.5f), 1e-3f))) << corner;
     }
 }
 

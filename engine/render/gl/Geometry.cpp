@@ -27,6 +27,21 @@ float Size(const Triangles& triangles)
     return std::max({size.x, size.y, size.z});
 }
 
+/// The first `count` triangles, with only the corners that they use.
+Triangles FirstOf(const Triangles& triangles, std::size_t count)
+{
+    Triangles first;
+    std::vector<std::uint32_t> renumbered(triangles.vertices.size(), UINT32_MAX);
+    for (const std::uint32_t index : std::span(triangles.indices).first(3 * count)) {
+        if (renumbered[index] == UINT32_MAX) {
+            renumbered[index] = static_cast<std::uint32_t>(first.vertices.size());
+            first.vertices.push_back(triangles.vertices[index]);
+        }
+        first.indices.push_back(renumbered[index]);
+    }
+    return first;
+}
+
 } // namespace
 
 Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<int>(triangles.indices.size()))
@@ -44,12 +59,14 @@ Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-Geometry::Geometry(const Triangles& triangles, bool withHull) : _surface(triangles)
+Geometry::Geometry(const Triangles& triangles, bool withHull, std::size_t inked) : _surface(triangles)
 {
     if (!withHull)
         return;
     const Triangles welded = triangles.Welded();
     _hull.emplace(welded);
+    if (inked < triangles.indices.size() / 3)
+        _outline.emplace(FirstOf(triangles, inked).Welded());
     if (Size(welded) < kSimplifyFrom * kShadowDetail)
         return;
     // Software rasterisers pay for each triangle, however small, and a shadow pass draws every caster once more.
@@ -63,6 +80,8 @@ const Geometry::Buffers& Geometry::Of(Part part) const
 {
     if (part == Part::Shadow && _shadow)
         return *_shadow;
+    if (part == Part::Hull && _outline)
+        return *_outline;
     return part != Part::Surface && _hull ? *_hull : _surface;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Triangles.h"
 #include "engine/render/gl/Objects.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace brumvex::gl {
@@ -14,11 +15,12 @@ public:
     enum class Part {
         Surface,
         Hull,   ///< A welded copy that can swell into an outline
-        Shadow, ///< The hull without detail that its shadow would not show
+        Shadow, ///< The whole shape welded, without detail that its shadow would not show
     };
 
-    /// Shadows and outlines are drawn from a welded copy, which scenery can do without.
-    Geometry(const Triangles& triangles, bool withHull);
+    /// Shadows and outlines are drawn from a welded copy, which scenery can do without. The outline swells only the
+    /// first `inked` triangles, where the others are details that its ink would not show.
+    Geometry(const Triangles& triangles, bool withHull, std::size_t inked = SIZE_MAX);
 
     /// Of the surface, which statistics count.
     int TriangleCount() const { return _surface.indexCount / 3; }
@@ -40,6 +42,7 @@ private:
     Buffers _surface;
     std::optional<Buffers> _hull;
     std::optional<Buffers> _shadow;
+    std::optional<Buffers> _outline; ///< Fewer triangles than the hull
 
     const Buffers& Of(Part part) const;
 };

@@ -140,11 +140,20 @@ public:
             for (const Surface* surface : surfaces)
                 count += surface->triangles.size() * 3;
             corners.reserve(count);
-            for (const Surface* surface : surfaces)
-                for (const Triangle& triangle : surface->triangles)
-                    for (const int corner : {0, 2, 1})
-                        corners.push_back(Store(triangle[corner], toNode[surface->node + 1], precision));
-            indexed[index] = Indexed(corners);
+            // The triangles that its outline swells come first. Scenery, which has no normals, has no outline.
+            size_t inked = 0;
+            for (const bool inkedOnes : {true, false}) {
+                for (const Surface* surface : surfaces) {
+                    if ((surface->inked || !precision.normals) != inkedOnes)
+                        continue;
+                    for (const Triangle& triangle : surface->triangles)
+                        for (const int corner : {0, 2, 1})
+                            corners.push_back(Store(triangle[corner], toNode[surface->node + 1], precision));
+                }
+                if (inkedOnes)
+                    inked = corners.size();
+            }
+            indexed[index] = Indexed(corners, inked);
         });
         if (precision.wholeSteps)
             CountInSteps(order, indexed);
@@ -245,25 +254,29 @@ private:
         added.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
     }
 
-    /// A primitive's distinct corners, in the order that draws them best, and its triangles' indices into them.
+    /// A primitive's distinct corners, in the order that draws them best, and its triangles' indices into them: the
+    /// first `inkedIndices` those that its outline swells, in an order of their own, so that it can draw them alone.
     struct Indexed {
         std::vector<StoredVertex> vertices;
         std::vector<unsigned> indices;
+        size_t inkedIndices = 0;
 
         Indexed() = default;
-        explicit Indexed(const std::vector<StoredVertex>& corners) : indices(corners.size())
+        Indexed(const std::vector<StoredVertex>& corners, size_t inked) : indices(corners.size()), inkedIndices(inked)
         {
             const size_t count = corners.size();
             vertices.resize(meshopt_generateVertexRemap(indices.data(), nullptr, count, corners.data(), count,
                                                         sizeof(StoredVertex)));
             meshopt_remapVertexBuffer(vertices.data(), corners.data(), count, sizeof(StoredVertex), indices.data());
-            meshopt_optimizeVertexCache(indices.data(), indices.data(), count, vertices.size());
+            unsigned* const rest = indices.data() + inked;
+            meshopt_optimizeVertexCache(indices.data(), indices.data(), inked, vertices.size());
+            meshopt_optimizeVertexCache(rest, rest, count - inked, vertices.size());
             meshopt_optimizeVertexFetch(vertices.data(), indices.data(), count, vertices.data(), vertices.size(),
                                         sizeof(StoredVertex));
         }
 
-        /// Scenery keeps only the places and colours of its corners, which is all that it stores.
-        explicit Indexed(ReadyPrimitive&& ready) : indices(std::move(ready.indices))
+        /// Scenery keeps only the places and colours of its corners, which is all that it stores, and has no outline.
+        explicit Indexed(ReadyPrimitive&& ready) : indices(std::move(ready.indices)), inkedIndices(indices.size())
         {
             const StoredVertex up = Store({}, Mat4(1), kSceneryPrecision);
             vertices.resize(ready.positions.size(), up);
@@ -289,7 +302,7 @@ private:
     void AddPrimitive(int nodeIndex, const std::string& material, const Indexed& indexed)
     {
         tinygltf::Node& node = _gltf.nodes[nodeIndex];
-        const auto& [vertices, indices] = indexed;
+        const auto& [vertices, indices, inkedIndices] = indexed;
 
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -304,6 +317,9 @@ private:
         else
             primitive.attributes["COLOR_0"] = AddAttribute(vertices, &StoredVertex::color, kColours);
         primitive.indices = vertices.size() < 0xffff ? AddIndices<uint16_t>(indices) : AddIndices<uint32_t>(indices);
+        if (inkedIndices < indices.size())
+            primitive.extras = tinygltf::Value(
+                tinygltf::Value::Object{{"inked", tinygltf::Value(static_cast<int>(inkedIndices / 3))}});
 
         if (node.mesh < 0) {
             node.mesh = static_cast<int>(_gltf.meshes.size());

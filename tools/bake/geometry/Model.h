@@ -31,6 +31,7 @@ struct Surface {
     std::string material = "lit";
     int node = kRootNode;
     bool shaded = false; ///< Its colours already hold their ambient shade
+    bool inked = true;   ///< Part of the hull that swells into its outline; a detail that the ink would not show need not be
 };
 
 /// A named part of a model that can be moved.

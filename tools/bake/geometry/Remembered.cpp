@@ -33,6 +33,7 @@ public:
             Put(surface.material);
             Put(surface.node);
             Put(surface.shaded);
+            Put(surface.inked);
             Put(surface.triangles.size());
             PutRaw(surface.triangles.data(), surface.triangles.size() * sizeof(Triangle));
         }
@@ -60,6 +61,7 @@ public:
             Get(surface.material);
             Get(surface.node);
             Get(surface.shaded);
+            Get(surface.inked);
             Get(count);
             surface.triangles.resize(Fitting(count, sizeof(Triangle)));
             std::memcpy(surface.triangles.data(), Take(count * sizeof(Triangle)), count * sizeof(Triangle));

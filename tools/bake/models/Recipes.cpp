@@ -30,7 +30,7 @@ constexpr float kShadeTexels = 110; ///< Across the model
 
 const Keys kEntryKeys{"at",    "on",     "rot",   "scale",    "stick",  "mirror", "repeat",
                       "step",  "around", "sweep", "along",    "follow", "node",   "if",
-                      "alone", "color",  "cycle", "material", "smooth", "sides",  "vary"};
+                      "alone", "color",  "cycle", "material", "smooth", "sides",  "vary",   "ink"};
 const Keys kRecipeKeys{"palette", "params", "shade", "solid", "patches", "simplify"};
 const Keys kFileKeys{"family", "parts"};
 
@@ -99,6 +99,7 @@ void CutIntoPatches(Model& model, int cells)
             piece.material = surface.material;
             piece.node = found->second;
             piece.shaded = surface.shaded;
+            piece.inked = surface.inked;
             cut.push_back(std::move(piece));
         }
     }
@@ -330,6 +331,10 @@ private:
 
         if (entry["alone"].Flag(false))
             Shade(model, 1);
+        // A detail within the shape round it, or one too small to show its ink, leaves the outline to that shape.
+        if (!entry["ink"].Flag(true))
+            for (Surface& surface : model.surfaces)
+                surface.inked = false;
         return model;
     }
 
