@@ -3,6 +3,7 @@
 #include "engine/base/Services.h"
 #include "engine/scene/Stage.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace brumvex {
@@ -281,11 +282,11 @@ Vec3 Object::StalePosition() const
     // A child at its parent's origin, such as a trail or a model, lies where the parent does. The sums below add only
     // zeros to the parent's place then, which leaves every coordinate that is not itself a zero as it is; a parent at
     // the top knows its place without working out its matrix.
-    const Object& parentObject = *_parent;
-    if (_localPosition == kZero && !parentObject._watched &&
-        (!parentObject._parent || parentObject._parent->_isSceneRoot) && IsFinite(parentObject._localScale) &&
-        parentObject._localPosition.x != 0 && parentObject._localPosition.y != 0 && parentObject._localPosition.z != 0)
-        return parentObject._localPosition;
+    const Object& top = *_parent;
+    if (_localPosition == kZero && !top._watched && (!top._parent || top._parent->_isSceneRoot) &&
+        top._localPosition.x != 0 && top._localPosition.y != 0 && top._localPosition.z != 0 &&
+        std::isfinite(top._localScale.x) && std::isfinite(top._localScale.y) && std::isfinite(top._localScale.z))
+        return top._localPosition;
     // The same sums, in the same order, as the last column of the parent's matrix times this one's.
     const Mat4& parent = _parent->WorldMatrix();
     return Vec3(parent[0] * _localPosition.x + parent[1] * _localPosition.y + parent[2] * _localPosition.z +
@@ -338,13 +339,6 @@ bool Object::VisitComponents(Inactive inactive, const std::function<bool(Compone
     return std::ranges::any_of(_children, [&](const Object* child) {
         return (child->_activeSelf || inactive == Inactive::Include) && child->VisitComponents(inactive, found);
     });
-}
-
-void Object::Notify(const std::function<void(Component&)>& notify)
-{
-    // By index, because a callback may add components.
-    for (std::size_t i = 0; i < _components.size() && _active; ++i)
-        Guarded([&] { notify(*_components[i]); });
 }
 
 void Destroy(Ref<Object> object, float delay)

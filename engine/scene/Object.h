@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 
@@ -246,7 +247,13 @@ public:
     bool VisitComponents(Inactive inactive, const std::function<bool(Component&)>& found) const;
 
     /// Calls `notify` for each component, for as long as the object is active; each call is guarded.
-    void Notify(const std::function<void(Component&)>& notify);
+    template <class Callback>
+    void Notify(Callback&& notify)
+    {
+        // By index, because a callback may add components.
+        for (std::size_t i = 0; i < _components.size() && _active; ++i)
+            Guarded([&] { notify(*_components[i]); });
+    }
 
 private:
     friend class Component;
