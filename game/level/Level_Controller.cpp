@@ -129,7 +129,7 @@ void PlayCarVoice(Car_Player& car, CarSoundEvents::PlayerEvents event)
     const Vec3 at = car.FlameConnector ? car.FlameConnector->Position() : car.Position();
     car.carSound->PlayOneShotByEvent(event, at);
     if (car.EatAnimator) {
-        car.EatAnimator->SetBool("is_ATTACK", false);
+        car.EatAnimator->SetBool(GameConstants::AnimatorParam_IsAttack, false);
         car.EatAnimator->SetTrigger("is_VOICE_01");
     }
 }
