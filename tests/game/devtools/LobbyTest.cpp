@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace brumvex {
 namespace {
 
@@ -42,6 +44,20 @@ TEST_F(Lobby, ALevelStartedFromItHasItsHUDAndIsTheLevelPressed)
     EXPECT_TRUE(level.HUD);
     EXPECT_EQ(level.Pack, 1);
     EXPECT_EQ(level.Level, 1);
+}
+
+TEST_F(Lobby, HasAButtonForEveryLevelAndForNoneThatIsMissing)
+{
+    Controller();
+    std::set<std::pair<int, int>> buttons;
+    for (const Ref<Level_Item>& item : World::FindAll<Level_Item>(Inactive::Include))
+        buttons.emplace(item->Pack, item->Level);
+    std::set<std::pair<int, int>> levels;
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        for (const LevelDesign& level : pack.Levels)
+            levels.emplace(pack.Pack, level.Level);
+    }
+    EXPECT_EQ(buttons, levels);
 }
 
 TEST_F(Lobby, TheControlSchemeItChoosesIsTheOneTheHUDReads)
