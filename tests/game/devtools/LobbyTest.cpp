@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "game/core/Game.h"
 #include "game/core/startup/Startup.h"
 #include "game/devtools/LevelTester.h"
@@ -58,6 +59,22 @@ TEST_F(Lobby, HasAButtonForEveryLevelAndForNoneThatIsMissing)
             levels.emplace(pack.Pack, level.Level);
     }
     EXPECT_EQ(buttons, levels);
+}
+
+TEST_F(Lobby, EverySceneItOffersLoads)
+{
+    std::vector<std::string> offered;
+    for (const Ref<Object>& button : Controller().Panels[1]->ChildRefs()) {
+        if (button->IsActiveSelf() && button->Get<Button>())
+            offered.push_back(button->Name());
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"map_v3", "Quick", "Splash"}));
+    for (const std::string& name : offered) {
+        Controller().Panel(2);
+        Controller().Panels[1]->FindDescendant(name)->Get<Button>()->Click();
+        game.RunFrames(3);
+        EXPECT_FALSE(World::Find<Lobby_Controller>()) << name;
+    }
 }
 
 TEST_F(Lobby, TheControlSchemeItChoosesIsTheOneTheHUDReads)
