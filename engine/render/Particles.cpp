@@ -57,7 +57,7 @@ template <class Action>
 void ForEachEmitter(const Particles& top, Action action)
 {
     top.Owner().VisitComponents(Inactive::Include, [&](Component& component) {
-        if (auto* emitter = dynamic_cast<Particles*>(&component))
+        if (auto* emitter = ComponentAs<Particles>(&component))
             action(*emitter);
         return false;
     });
