@@ -49,6 +49,17 @@ void DeactivateLater(Component& component, float seconds)
     });
 }
 
+/// The player's car takes the find once, and the spot goes a while later.
+template <class Find>
+void TakeOnEntry(Find& find, const Collider& other)
+{
+    // The taken find lies on a layer that the car no longer meets, but a second entry in the same step still comes.
+    if (!other.HasTag(Tags::kPlayer) || find.Owner().Layer() == Layers::kIntangible)
+        return;
+    find.Collect();
+    DeactivateLater(find, kTakenSpotLife);
+}
+
 } // namespace
 
 void SecretPlace_Trigger::OnTriggerEnter(Collider& other)
@@ -130,11 +141,7 @@ void BoxOnLevel_Giftboxes::Collect()
 
 void BoxOnLevel_Giftboxes::OnTriggerEnter(Collider& other)
 {
-    // The taken box lies on a layer that the car no longer meets, but a second entry in the same step still comes.
-    if (!other.HasTag(Tags::kPlayer) || Owner().Layer() == Layers::kIntangible)
-        return;
-    Collect();
-    DeactivateLater(*this, kTakenSpotLife);
+    TakeOnEntry(*this, other);
 }
 
 void RocketPartOnLevel_Part::OnCreate()
@@ -171,10 +178,7 @@ void RocketPartOnLevel_Part::Collect()
 
 void RocketPartOnLevel_Part::OnTriggerEnter(Collider& other)
 {
-    if (!other.HasTag(Tags::kPlayer) || Owner().Layer() == Layers::kIntangible)
-        return;
-    Collect();
-    DeactivateLater(*this, kTakenSpotLife);
+    TakeOnEntry(*this, other);
 }
 
 } // namespace brumvex
