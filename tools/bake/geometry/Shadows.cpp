@@ -18,7 +18,9 @@ float ReadReach(int blur)
 {
     return blur / 2.f + 2;
 }
-constexpr int kBlockShift = 4; ///< A map drawn only in part keeps note of which blocks of 16 by 16 texels it holds
+constexpr int kBlockShift = 4; ///< A map drawn only in part holds blocks of 16 by 16 texels
+constexpr int kInBlock = (1 << kBlockShift) - 1;
+constexpr std::uint32_t kBlockTexels = 1u << (2 * kBlockShift);
 
 /// Where a triangle is probed, as weights of its corners.
 constexpr std::array<Vec3, 7> kProbes{{{0.8f, 0.1f, 0.1f},
@@ -72,7 +74,7 @@ bool ShadowMap::Wanted(const Extent<Vec2>& texels) const
     const auto [from, to] = BlocksOf(texels);
     for (int y = from.y; y <= to.y; ++y)
         for (int x = from.x; x <= to.x; ++x)
-            if (_blocks[static_cast<size_t>(y) * _blockColumns + x])
+            if (_blockStarts[static_cast<size_t>(y) * _blockColumns + x] != 0)
                 return true;
     return false;
 }
@@ -82,21 +84,24 @@ void ShadowMap::DrawNeeded(std::span<const Triangle> casters, std::span<const Ex
 {
     if (needed.empty() || casters.empty())
         return;
-    _heights.assign(static_cast<size_t>(_size.x) * _size.y, kNothing);
 
     // The blocks of texels that are needed, each drawn with every caster that reaches into it.
     _blockColumns = (_size.x >> kBlockShift) + 1;
-    _blocks.assign(static_cast<size_t>(_blockColumns) * ((_size.y >> kBlockShift) + 1), false);
-    _rowTexels.assign((_size.y >> kBlockShift) + 1, glm::ivec2(_size.x, -1));
+    const int blockRows = (_size.y >> kBlockShift) + 1;
+    _blockStarts.assign(static_cast<size_t>(_blockColumns) * blockRows, 0);
+    _rowTexels.assign(blockRows, glm::ivec2(_size.x, -1));
+    std::uint32_t held = 0;
     for (const Extent<Vec3>& box : needed) {
         const auto [from, to] = BlocksOf(Texels(box).Grown(ReadReach(blur)));
         for (int y = from.y; y <= to.y; ++y) {
             for (int x = from.x; x <= to.x; ++x)
-                _blocks[static_cast<size_t>(y) * _blockColumns + x] = true;
+                if (std::uint32_t& start = _blockStarts[static_cast<size_t>(y) * _blockColumns + x]; start == 0)
+                    start = ++held * kBlockTexels;
             _rowTexels[y].x = std::min(_rowTexels[y].x, from.x << kBlockShift);
             _rowTexels[y].y = std::max(_rowTexels[y].y, ((to.x + 1) << kBlockShift) - 1);
         }
     }
+    _heights.assign(static_cast<size_t>(held + 1) * kBlockTexels, kNothing);
     // A run of casters whose box (and a texel for rounding) reaches no block that is needed has none that does.
     for (size_t group = 0; group < groups.size(); ++group) {
         if (!Wanted(Texels(groups[group]).Grown(1)))
@@ -182,7 +187,7 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
     for (int y = first.y; y <= last.y; ++y) {
         // Of a map drawn in part, a row of blocks that holds nothing under the triangle is passed over whole.
         glm::ivec2 held(first.x, last.x);
-        if (!_blocks.empty()) {
+        if (!_blockStarts.empty()) {
             const glm::ivec2 row = _rowTexels[static_cast<size_t>(y >> kBlockShift)];
             held = {std::max(first.x, row.x), std::min(last.x, row.y)};
             if (held.x > held.y) {
@@ -204,7 +209,7 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
         const int right = spanned ? std::min(held.y, static_cast<int>(std::ceil(to)) + kSpanMargin) : held.y;
         const size_t blockRow = static_cast<size_t>(y >> kBlockShift) * _blockColumns;
         for (int x = left; x <= right; ++x) {
-            if (!_blocks.empty() && !_blocks[blockRow + (x >> kBlockShift)]) {
+            if (!_blockStarts.empty() && _blockStarts[blockRow + (x >> kBlockShift)] == 0) {
                 x |= (1 << kBlockShift) - 1;
                 continue;
             }
@@ -212,10 +217,18 @@ void ShadowMap::Draw(Vec3 a, Vec3 b, Vec3 c)
             const float towardsB = Cross(offset, c - a) / area, towardsC = Cross(b - a, offset) / area;
             if (towardsB < -1e-4f || towardsC < -1e-4f || towardsB + towardsC > 1.0001f)
                 continue;
-            float& height = _heights[static_cast<size_t>(y) * _size.x + x];
+            float& height = _heights[TexelAt(x, y)];
             height = std::max(height, a.z + (b.z - a.z) * towardsB + (c.z - a.z) * towardsC);
         }
     }
+}
+
+size_t ShadowMap::TexelAt(int x, int y) const
+{
+    if (_blockStarts.empty())
+        return static_cast<size_t>(y) * _size.x + x;
+    return _blockStarts[static_cast<size_t>(y >> kBlockShift) * _blockColumns + (x >> kBlockShift)] +
+           static_cast<size_t>(((y & kInBlock) << kBlockShift) | (x & kInBlock));
 }
 
 float ShadowMap::Reach(Vec3 position, Vec3 normal, int blur) const
@@ -235,7 +248,7 @@ float ShadowMap::Reach(Vec3 position, Vec3 normal, int blur) const
     for (int y = std::max(first.y, 0); y <= std::min(first.y + blur, _size.y - 1); ++y) {
         for (int x = std::max(first.x, 0); x <= std::min(first.x + blur, _size.x - 1); ++x) {
             const float own = point.z + glm::dot(slope, Vec2(x, y) - Vec2(point)) + _texel * 0.3f;
-            if (_heights[static_cast<size_t>(y) * _size.x + x] > own)
+            if (_heights[TexelAt(x, y)] > own)
                 hidden += cover(x - first.x, part.x) * cover(y - first.y, part.y);
         }
     }

@@ -57,8 +57,14 @@ private:
     glm::mat3 _projection;
     Vec3 _origin{0};
     glm::ivec2 _size{0};
+    /// Where a texel's height is kept: row by row, or in a map drawn in part, block by block.
+    std::size_t TexelAt(int x, int y) const;
+
     std::vector<float> _heights;
-    std::vector<bool> _blocks; ///< Of a map drawn in part, the blocks of texels that it holds
+    /// Of a map drawn in part, where in `_heights` each block of texels starts, or 0 for one that it does not hold:
+    /// the first block holds nothing, for all of those. The blocks that it holds take no more memory than they need,
+    /// and the texels that are read together lie together.
+    std::vector<std::uint32_t> _blockStarts;
     int _blockColumns = 0;
     std::vector<glm::ivec2> _rowTexels; ///< Of each row of blocks, the first and last column of texels that it holds
 };
