@@ -16,7 +16,15 @@ Vec3 ToSrgb(Rgb color)
 
 Rgb Toned(Rgb color, float tone)
 {
-    return tone == 1 ? color : glm::min(color * std::pow(std::max(tone, 0.f), 2.2f), 1.f);
+    if (tone == 1)
+        return color;
+    // Tones come in long runs of the same one, such as all the corners of a placed prop.
+    thread_local float lastTone = 1, lastFactor = 1;
+    if (tone != lastTone) {
+        lastFactor = std::pow(std::max(tone, 0.f), 2.2f);
+        lastTone = tone;
+    }
+    return glm::min(color * lastFactor, 1.f);
 }
 
 Rgb Gradient::At(float t) const
