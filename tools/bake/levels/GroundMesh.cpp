@@ -253,13 +253,18 @@ private:
         if (const auto known = _splits.find(key); known != _splits.end())
             return known->second;
 
+        // The samples are taken coarsest first, the middle before the quarters and so on, which finds a stray
+        // sooner; an edge that needs no split takes all of them either way.
         bool split = false;
         const int steps = 2 * static_cast<int>(std::ceil(length / (1.5f * kShortestEdge * coarse)));
-        for (int step = 1; step < steps && !split; ++step) {
-            const float t = static_cast<float>(step) / steps;
-            const float light = _daylight.OnGround(glm::mix(from.position, to.position, t), a.normal).g;
-            split =
-                std::abs(std::sqrt(light) - glm::mix(std::sqrt(from.color.g), std::sqrt(to.color.g), t)) > kLightError;
+        for (int stride = static_cast<int>(std::bit_floor(static_cast<unsigned>(steps))); stride > 0 && !split;
+             stride /= 2) {
+            for (int step = stride; step < steps && !split; step += 2 * stride) {
+                const float t = static_cast<float>(step) / steps;
+                const float light = _daylight.OnGround(glm::mix(from.position, to.position, t), a.normal).g;
+                split = std::abs(std::sqrt(light) - glm::mix(std::sqrt(from.color.g), std::sqrt(to.color.g), t)) >
+                        kLightError;
+            }
         }
         _splits.emplace(key, split);
         return split;
