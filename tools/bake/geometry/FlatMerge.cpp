@@ -44,7 +44,8 @@ struct KeyHash {
 struct StepsHash {
     size_t operator()(const glm::ivec3& steps) const { return KeyHash()({0, steps, {}}); }
 };
-using Places = std::unordered_set<glm::ivec3, StepsHash>;
+
+constexpr auto PlaceOrder = [](glm::ivec3 steps) { return std::tuple(steps.x, steps.y, steps.z); };
 
 glm::ivec3 StepsOf(Vec3 position, const FlatMergeBounds& bounds)
 {
@@ -59,7 +60,9 @@ float AcrossArea(Vec3 a, Vec3 b, Vec3 c)
 class Merger {
 public:
     /// The corners at `pinned` stay.
-    Merger(Model& model, const FlatMergeBounds& bounds, const Places& pinned) : _model(model), _bounds(bounds)
+    /// `pinned` is sorted by x, then y, then z.
+    Merger(Model& model, const FlatMergeBounds& bounds, std::span<const glm::ivec3> pinned)
+        : _model(model), _bounds(bounds)
     {
         std::unordered_map<Key, int, KeyHash> vertices;
         std::unordered_map<glm::ivec3, int, StepsHash> places;
@@ -92,7 +95,7 @@ public:
 
         _locked.resize(_places.size());
         for (const auto& [steps, place] : places)
-            _locked[place] = pinned.contains(steps);
+            _locked[place] = std::ranges::binary_search(pinned, PlaceOrder(steps), {}, PlaceOrder);
         _changed.resize(_places.size(), true);
         _around.resize(_corners.size());
         for (int triangle = 0; triangle < std::ssize(_triangles); ++triangle) {
@@ -412,8 +415,7 @@ std::vector<glm::ivec3> MergePlaces(const Model& square, const FlatMergeBounds& 
         for (const Triangle& triangle : surface.triangles)
             for (const Vertex& corner : triangle)
                 places.push_back(StepsOf(corner.position, bounds));
-    const auto order = [](glm::ivec3 steps) { return std::tuple(steps.x, steps.y, steps.z); };
-    std::ranges::sort(places, {}, order);
+    std::ranges::sort(places, {}, PlaceOrder);
     places.erase(std::unique(places.begin(), places.end()), places.end());
     return places;
 }
@@ -421,8 +423,8 @@ std::vector<glm::ivec3> MergePlaces(const Model& square, const FlatMergeBounds& 
 void MergeSquares(std::span<Model* const> squares, const std::vector<glm::ivec3>& pinned,
                   const FlatMergeBounds& bounds)
 {
-    const Places places(pinned.begin(), pinned.end());
-    ParallelFor(squares.size(), [&](size_t index) { Merger(*squares[index], bounds, places).Run(); });
+    // Each square looks its own places up among them, on its own thread.
+    ParallelFor(squares.size(), [&](size_t index) { Merger(*squares[index], bounds, pinned).Run(); });
 }
 
 std::map<std::pair<int, int>, Model> MergeSquaresOf(Model model, const FlatMergeBounds& bounds)
@@ -457,6 +459,7 @@ void MergeFlatGround(Model& model, const FlatMergeBounds& bounds)
     for (const auto& [place, count] : shares)
         if (count > 1)
             pinned.push_back(place);
+    std::ranges::sort(pinned, {}, PlaceOrder);
     MergeSquares(order, pinned, bounds);
 
     model.surfaces.clear();

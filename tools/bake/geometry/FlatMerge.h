@@ -33,7 +33,7 @@ std::map<std::pair<int, int>, Model> MergeSquaresOf(Model model, const FlatMerge
 std::vector<glm::ivec3> MergePlaces(const Model& square, const FlatMergeBounds& bounds);
 
 /// Merges the triangles of each square, all of which lie in it, keeping the corners at `pinned`: those that are
-/// shared with other squares.
+/// shared with other squares, sorted by x, then y, then z, as MergePlaces gives them.
 void MergeSquares(std::span<Model* const> squares, const std::vector<glm::ivec3>& pinned,
                   const FlatMergeBounds& bounds);
 
