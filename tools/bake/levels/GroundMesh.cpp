@@ -509,6 +509,79 @@ Places Shared(const std::vector<const Places*>& squares)
     return shared;
 }
 
+/// When the squares at `due` take the places `placesOfBuilt` instead of their own, which places the squares share
+/// that they did not before, or no longer share: only those that the squares at `due` have, or had, can change. Notes
+/// the other squares that have any of those in `unsettled`, and returns the places of the squares at `due` that are
+/// shared then, sorted, which their merging keeps.
+Places Resettled(const std::vector<GroundSquare>& squares, const std::set<SquareKey>& due,
+                 const std::map<SquareKey, Places>& placesOfBuilt, std::set<SquareKey>& unsettled)
+{
+    Places candidates;
+    for (const GroundSquare& square : squares) {
+        if (due.contains(square.at)) {
+            candidates.insert(candidates.end(), square.places.begin(), square.places.end());
+            const Places& built = placesOfBuilt.at(square.at);
+            candidates.insert(candidates.end(), built.begin(), built.end());
+        }
+    }
+    std::ranges::sort(candidates, {}, kPlaceOrder);
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    // Which candidates each square has, before and after, found side by side in their order; the candidates of a
+    // square lie within the reach across of its own places, which the order starts with.
+    const auto indicesIn = [&](const Places& places) {
+        std::vector<size_t> found;
+        if (places.empty())
+            return found;
+        auto candidate = std::ranges::lower_bound(candidates, kPlaceOrder(places.front()), {}, kPlaceOrder);
+        for (auto place = places.begin(); place != places.end() && candidate != candidates.end();) {
+            if (kPlaceOrder(*place) < kPlaceOrder(*candidate)) {
+                ++place;
+            } else if (kPlaceOrder(*candidate) < kPlaceOrder(*place)) {
+                ++candidate;
+            } else {
+                found.push_back(static_cast<size_t>(candidate - candidates.begin()));
+                ++place;
+                ++candidate;
+            }
+        }
+        return found;
+    };
+    std::vector<std::vector<size_t>> others(squares.size());
+    ParallelFor(squares.size(), [&](size_t index) {
+        if (!due.contains(squares[index].at))
+            others[index] = indicesIn(squares[index].places);
+    });
+    std::vector<int> before(candidates.size()), after(candidates.size());
+    std::vector<bool> isBuilt(candidates.size());
+    for (size_t index = 0; index < squares.size(); ++index) {
+        if (due.contains(squares[index].at)) {
+            for (const size_t candidate : indicesIn(squares[index].places))
+                ++before[candidate];
+            for (const size_t candidate : indicesIn(placesOfBuilt.at(squares[index].at))) {
+                ++after[candidate];
+                isBuilt[candidate] = true;
+            }
+        } else {
+            for (const size_t candidate : others[index]) {
+                ++before[candidate];
+                ++after[candidate];
+            }
+        }
+    }
+
+    for (size_t index = 0; index < squares.size(); ++index) {
+        const auto changed = [&](size_t candidate) { return (before[candidate] > 1) != (after[candidate] > 1); };
+        if (std::ranges::any_of(others[index], changed))
+            unsettled.insert(squares[index].at);
+    }
+    Places pinned;
+    for (size_t candidate = 0; candidate < candidates.size(); ++candidate)
+        if (isBuilt[candidate] && after[candidate] > 1)
+            pinned.push_back(candidates[candidate]);
+    return pinned;
+}
+
 /// Merges the squares that have been built anew, and puts the ground together.
 Model Assembled(std::vector<GroundSquare>& squares, std::map<SquareKey, Model>& built,
                 const std::vector<glm::ivec3>& pinned, const Terrain& terrain, const Daylight& daylight)
@@ -567,36 +640,20 @@ std::variant<Model, std::set<std::pair<int, int>>> RebuildGroundMesh(Terrain ter
     std::map<SquareKey, Model> built =
         MergeSquaresOf(Unmerged(terrain, plan, theme, arena, daylight, scope), kMerging);
     std::erase_if(built, [&](const auto& square) { return !due.contains(square.first); });
+    std::set<SquareKey> unsettled;
 
     // A square that is not built again must keep the corners that it shares with others as they were.
     std::map<SquareKey, Places> placesOfBuilt;
     for (const SquareKey& at : due)
         placesOfBuilt[at] = built.contains(at) ? MergePlaces(built.at(at), kMerging) : Places();
-    std::vector<const Places*> before, after;
-    for (const GroundSquare& square : squares) {
-        before.push_back(&square.places);
-        after.push_back(due.contains(square.at) ? &placesOfBuilt.at(square.at) : &square.places);
-    }
-    const Places sharedBefore = Shared(before), shared = Shared(after);
-    // A square's pinned places change only where a place is shared now and was not before, or the other way round.
-    Places changed;
-    std::ranges::set_symmetric_difference(shared, sharedBefore, std::back_inserter(changed), {}, kPlaceOrder,
-                                          kPlaceOrder);
-    std::set<SquareKey> unsettled;
-    for (const GroundSquare& square : squares) {
-        const auto isChanged = [&](glm::ivec3 place) {
-            return std::ranges::binary_search(changed, kPlaceOrder(place), {}, kPlaceOrder);
-        };
-        if (!changed.empty() && !due.contains(square.at) && std::ranges::any_of(square.places, isChanged))
-            unsettled.insert(square.at);
-    }
+    const std::vector<glm::ivec3> pinned = Resettled(squares, due, placesOfBuilt, unsettled);
     if (!unsettled.empty())
         return unsettled;
 
     for (GroundSquare& square : squares)
         if (due.contains(square.at))
             square.places = std::move(placesOfBuilt.at(square.at));
-    return Assembled(squares, built, shared, terrain, daylight);
+    return Assembled(squares, built, pinned, terrain, daylight);
 }
 
 } // namespace brumvex::bake
