@@ -239,10 +239,6 @@ private:
         const float length = glm::distance(a.position, b.position);
         if (length < kShortestEdge)
             return false;
-        const float outside = _arena.Distance(MapPoint(a.position + b.position) / 2.f);
-        const float coarse = 1 + std::max(outside - 4, 0.f) / kCoarsening;
-        if (length < kShortestEdge * coarse || length > kLongestEdge * coarse)
-            return length > kLongestEdge * coarse;
 
         // The triangle on the other side asks the same of the edge the other way round.
         const bool forwards =
@@ -252,6 +248,13 @@ private:
         const EdgeKey key{from.position, to.position, a.normal};
         if (const auto known = _splits.find(key); known != _splits.end())
             return known->second;
+
+        const float outside = _arena.Distance(MapPoint(a.position + b.position) / 2.f);
+        const float coarse = 1 + std::max(outside - 4, 0.f) / kCoarsening;
+        if (length < kShortestEdge * coarse || length > kLongestEdge * coarse) {
+            _splits.emplace(key, length > kLongestEdge * coarse);
+            return length > kLongestEdge * coarse;
+        }
 
         // The samples are taken coarsest first, the middle before the quarters and so on, which finds a stray
         // sooner; an edge that needs no split takes all of them either way.
