@@ -231,12 +231,16 @@ size_t ShadowMap::TexelAt(int x, int y) const
            static_cast<size_t>(((y & kInBlock) << kBlockShift) | (x & kInBlock));
 }
 
-float ShadowMap::Reach(Vec3 position, Vec3 normal, int blur) const
+Vec2 ShadowMap::SlopeOf(Vec3 normal) const
+{
+    const Vec3 facing = _projection * normal;
+    return Vec2(facing) * (-_texel * _texel / std::max(facing.z, 0.15f));
+}
+
+float ShadowMap::Reach(Vec3 position, Vec3 normal, int blur, Vec2 slope) const
 {
     // Each texel is compared with the surface's own plane there, so that a slope does not shade itself.
     const Vec3 point = Project(position + normal * (_texel * 0.3f));
-    const Vec3 facing = _projection * normal;
-    const Vec2 slope = Vec2(facing) * (-_texel * _texel / std::max(facing.z, 0.15f));
 
     // A box `blur` texels wide, of which the outer texels count by how much of them it covers.
     const Vec2 corner = Vec2(point) - (blur - 1) / 2.f;
@@ -282,6 +286,28 @@ float SkyLight::Openness(Vec3 position, Vec3 normal) const
     for (const ShadowMap& map : _maps) {
         if (const float weight = glm::dot(normal, map.TowardsLight()); weight > 0.05f) {
             open += weight * map.Reach(position, normal);
+            all += weight;
+        }
+    }
+    return all > 0 ? open / all : 1;
+}
+
+void SkyLight::FacingOf(Vec3 normal, Facing& facing) const
+{
+    facing.weights.clear();
+    facing.slopes.clear();
+    for (const ShadowMap& map : _maps) {
+        facing.weights.push_back(glm::dot(normal, map.TowardsLight()));
+        facing.slopes.push_back(map.SlopeOf(normal));
+    }
+}
+
+float SkyLight::Openness(Vec3 position, Vec3 normal, const Facing& facing) const
+{
+    float open = 0, all = 0;
+    for (size_t i = 0; i < _maps.size(); ++i) {
+        if (const float weight = facing.weights[i]; weight > 0.05f) {
+            open += weight * _maps[i].Reach(position, normal, 1, facing.slopes[i]);
             all += weight;
         }
     }

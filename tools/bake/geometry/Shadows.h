@@ -37,7 +37,11 @@ public:
     std::array<float, 5> Placing() const { return {_origin.x, _origin.y, _origin.z, float(_size.x), float(_size.y)}; }
 
     /// How much of the light gets to a point of a surface, 0 to 1. A shadow's edge fades over `blur` texels.
-    float Reach(Vec3 position, Vec3 normal, int blur = 1) const;
+    float Reach(Vec3 position, Vec3 normal, int blur = 1) const { return Reach(position, normal, blur, SlopeOf(normal)); }
+
+    /// The same, with what it works out of the normal alone, which many points share.
+    float Reach(Vec3 position, Vec3 normal, int blur, Vec2 slope) const;
+    Vec2 SlopeOf(Vec3 normal) const;
 
     Vec3 TowardsLight() const { return _towardsLight; }
 
@@ -90,6 +94,14 @@ public:
 
     /// The share of the sky before a surface that nothing hides, 0 to 1.
     float Openness(Vec3 position, Vec3 normal) const;
+
+    /// What Openness works out of a normal alone, which many points share.
+    struct Facing {
+        std::vector<float> weights;
+        std::vector<Vec2> slopes;
+    };
+    void FacingOf(Vec3 normal, Facing& facing) const;
+    float Openness(Vec3 position, Vec3 normal, const Facing& facing) const;
 
     const std::vector<ShadowMap>& Maps() const { return _maps; }
 

@@ -3,6 +3,8 @@
 #include "tools/bake/levels/Theme.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <functional>
 
 namespace brumvex::bake {
@@ -24,6 +26,12 @@ Vec3 TowardsSun(const Theme& theme)
     return towards;
 }
 
+std::uint64_t NextSerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 } // namespace
 
 Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters,
@@ -32,13 +40,14 @@ Daylight::Daylight(const Theme& theme, std::span<const Triangle> casters,
       _skyColor(theme.Need("ambient").Need("sky").Color()), _groundColor(theme["ambient"].Need("ground").Color()),
       _sun(needed ? ShadowMap(casters, TowardsSun(theme), kSunTexel, *needed, kSunBlur)
                   : ShadowMap(casters, TowardsSun(theme), kSunTexel)),
-      _sky(casters, kSkyDirections, kLowestSky, kSkyTexel, needed)
+      _sky(casters, kSkyDirections, kLowestSky, kSkyTexel, needed), _serial(NextSerial())
 {}
 
 Daylight::Daylight(const Daylight& placed, std::span<const Triangle> casters, std::span<const Extent<Vec3>> needed,
                    std::span<const Extent<Vec3>> groups)
     : _sunColor(placed._sunColor), _skyColor(placed._skyColor), _groundColor(placed._groundColor),
-      _sun(placed._sun, casters, needed, kSunBlur, groups), _sky(placed._sky, casters, needed, groups)
+      _sun(placed._sun, casters, needed, kSunBlur, groups), _sky(placed._sky, casters, needed, groups),
+      _serial(NextSerial())
 {}
 
 std::function<bool(const Extent<Vec3>& box)> Daylight::ReachedBy(std::span<const Extent<Vec3>> casters) const
@@ -72,21 +81,38 @@ std::vector<float> Daylight::Placing() const
     return numbers;
 }
 
+const Daylight::Facing& Daylight::FacingOf(Vec3 normal) const
+{
+    thread_local Facing last;
+    const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(normal.x),
+                                            std::bit_cast<std::uint32_t>(normal.y),
+                                            std::bit_cast<std::uint32_t>(normal.z)};
+    if (last.daylight != _serial || last.normal != bits) {
+        last.daylight = _serial;
+        last.normal = bits;
+        _sky.FacingOf(normal, last.sky);
+        last.sunSlope = _sun.SlopeOf(normal);
+    }
+    return last;
+}
+
 Rgb Daylight::OnGround(Vec3 position, Vec3 normal) const
 {
-    return Light(position, normal, 0.75f * (1 - _sky.Openness(position, normal)));
+    const Facing& facing = FacingOf(normal);
+    return Light(position, normal, 0.75f * (1 - _sky.Openness(position, normal, facing.sky)), facing);
 }
 
 std::optional<Rgb> Daylight::OnProp(Vec3 position, Vec3 normal) const
 {
-    const float openness = _sky.Openness(position, normal);
-    return openness > 0.02f ? std::optional(Light(position, normal, 0.3f * (1 - openness))) : std::nullopt;
+    const Facing& facing = FacingOf(normal);
+    const float openness = _sky.Openness(position, normal, facing.sky);
+    return openness > 0.02f ? std::optional(Light(position, normal, 0.3f * (1 - openness), facing)) : std::nullopt;
 }
 
-Rgb Daylight::Light(Vec3 position, Vec3 normal, float shade) const
+Rgb Daylight::Light(Vec3 position, Vec3 normal, float shade, const Facing& lit) const
 {
     const float facing = glm::dot(normal, _sun.TowardsLight());
-    const float sun = facing > 0 ? facing * _sun.Reach(position, normal, kSunBlur) : 0;
+    const float sun = facing > 0 ? facing * _sun.Reach(position, normal, kSunBlur, lit.sunSlope) : 0;
     const Rgb ambient = glm::mix(_groundColor, _skyColor, 0.65f + 0.35f * normal.y);
     return ambient * (1 - shade) + _sunColor * (sun * (1 - 0.6f * shade));
 }

@@ -2,6 +2,8 @@
 
 #include "tools/bake/geometry/Shadows.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace brumvex::bake {
@@ -37,13 +39,25 @@ public:
     std::vector<float> Placing() const;
 
 private:
-    Rgb Light(Vec3 position, Vec3 normal, float shade) const;
+    /// What the lights work out of a normal alone, kept on each thread for the last normal asked about, since the
+    /// ground asks about long runs of points with the same one.
+    struct Facing {
+        std::uint64_t daylight = 0; ///< The serial of the Daylight that it is of
+        std::array<std::uint32_t, 3> normal{};
+        SkyLight::Facing sky;
+        Vec2 sunSlope{0};
+    };
+    const Facing& FacingOf(Vec3 normal) const;
+
+    Rgb Light(Vec3 position, Vec3 normal, float shade, const Facing& facing) const;
+
 
     Rgb _sunColor;
     Rgb _skyColor;
     Rgb _groundColor;
     ShadowMap _sun;
     SkyLight _sky;
+    std::uint64_t _serial; ///< Different for every Daylight made
 };
 
 } // namespace brumvex::bake
