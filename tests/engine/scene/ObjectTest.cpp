@@ -29,6 +29,8 @@ public:
     virtual ~Sided() = default;
 };
 class Square : public Shape, public Sided {};
+/// Its component part lies after its other base.
+class Tile : public Sided, public Shape {};
 
 TEST(Components, TakeTheirStepsInsideTheCallsThatCauseThem)
 {
@@ -161,6 +163,8 @@ TEST(Objects, FindTheirComponentsByAnyOfTheirKinds)
     Object& square = engine.Spawn("{}");
     square.Add<Probe>();
     Square& squared = square.Add<Square>();
+    Object& tile = engine.Spawn("{}");
+    Tile& tiled = tile.Add<Tile>();
     // Each question asked twice of each, so that the second answers come from what the first ones learnt.
     for (int time = 0; time < 2; ++time) {
         EXPECT_EQ(round.Get<Shape>().Get(), &rounded);
@@ -172,6 +176,9 @@ TEST(Objects, FindTheirComponentsByAnyOfTheirKinds)
         EXPECT_FALSE(square.Get<Round>());
         EXPECT_EQ(square.GetAll<Component>().size(), 2u);
         EXPECT_EQ(square.GetAll<Shape>().size(), 1u);
+        EXPECT_EQ(tile.Get<Shape>().Get(), static_cast<Shape*>(&tiled));
+        EXPECT_EQ(tile.Get<Sided>().Get(), static_cast<Sided*>(&tiled));
+        EXPECT_FALSE(tile.Get<Square>());
     }
 }
 
