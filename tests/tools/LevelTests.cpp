@@ -260,6 +260,25 @@ props:
     EXPECT_TRUE(shop.BakedBytes(scenery) == bakeFromNothing());
 }
 
+/// The cache keeps the scenery's primitives whole, those whose indices fit 16 bits and those whose do not, and turns
+/// away one whose indices point past its corners.
+TEST(LevelCacheFile, KeepsPrimitivesOfEverySize)
+{
+    LevelCache cache;
+    cache.encoded = {{1, {Vec3(1, 2, 3), Vec3(4, 5, 6)}, {{1, 2, 3, 255}, {4, 5, 6, 255}}, {0, 1, 1}},
+                     {2, std::vector<Vec3>(70000, Vec3(0.5f)), std::vector<glm::u8vec4>(70000), {0, 69999, 65536}}};
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "it.scenery";
+    SaveLevelCache(cache, file);
+    const std::optional<LevelCache> kept = LoadLevelCache(file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->encoded, cache.encoded);
+
+    cache.encoded[0].indices = {0, 1, 2};
+    SaveLevelCache(cache, file);
+    EXPECT_FALSE(LoadLevelCache(file));
+}
+
 TEST_F(Levels, FaultsNameTheirLine)
 {
     for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{

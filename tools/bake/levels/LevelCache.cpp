@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMagic = "brumvex level cache 8\n";
+constexpr std::string_view kMagic = "brumvex level cache 9\n";
+
+constexpr size_t kMostNarrow = 0x10000; ///< Corners of a primitive whose indices fit 16 bits
 
 /// A triangle's corners are kept without their normals, which scenery does not store.
 constexpr size_t kStoredTriangle = 3 * (sizeof(Vec3) + sizeof(Rgb));
@@ -49,12 +51,18 @@ public:
 
     void Put(const Model& model) { Put(model.surfaces); }
 
+    /// Most primitives have few enough corners for their indices to be kept in 16 bits, as their files keep them.
     void Put(const ReadyPrimitive& primitive)
     {
         Put(primitive.key);
         Put(primitive.positions);
         Put(primitive.colors);
-        Put(primitive.indices);
+        const std::uint8_t narrow = primitive.positions.size() <= kMostNarrow ? 1 : 0;
+        Put(narrow);
+        if (narrow)
+            Put(std::vector<std::uint16_t>(primitive.indices.begin(), primitive.indices.end()));
+        else
+            Put(primitive.indices);
     }
 
     void Put(const GroundSquare& square)
@@ -113,7 +121,17 @@ public:
         Get(primitive.key);
         Get(primitive.positions);
         Get(primitive.colors);
-        Get(primitive.indices);
+        std::uint8_t narrow = 0;
+        Get(narrow);
+        if (narrow > 1)
+            throw std::runtime_error("not a primitive");
+        if (narrow == 1) {
+            std::vector<std::uint16_t> indices;
+            Get(indices);
+            primitive.indices.assign(indices.begin(), indices.end());
+        } else {
+            Get(primitive.indices);
+        }
         if (primitive.colors.size() != primitive.positions.size() ||
             std::ranges::any_of(primitive.indices, [&](std::uint32_t at) { return at >= primitive.positions.size(); }))
             throw std::runtime_error("not a primitive");
