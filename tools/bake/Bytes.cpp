@@ -99,9 +99,15 @@ fs::path Fresh(const fs::path& file)
 
 bool ReplaceFile(const fs::path& file, std::string_view bytes)
 {
+    return ReplaceFile(file, {bytes});
+}
+
+bool ReplaceFile(const fs::path& file, std::initializer_list<std::string_view> pieces)
+{
     const fs::path draft = file.string() + ".new";
     std::ofstream stream(draft, std::ios::binary);
-    stream << bytes;
+    for (const std::string_view bytes : pieces)
+        stream << bytes;
     stream.close();
     std::error_code error;
     if (stream)

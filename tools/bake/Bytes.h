@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,9 @@ private:
 /// Writes the file beside itself first and then moves it into place, so that no reader meets half of it. On failure
 /// the answer is false, and the file may be gone.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// The same with the bytes in pieces, one after another.
+bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces);
 
 /// The path of a file that is about to be written whole, with the file that was there removed: the file system
 /// writes a file out at once when it is written over, and the bake's threads would then wait for the disk in turn.

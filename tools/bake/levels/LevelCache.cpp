@@ -184,8 +184,16 @@ std::optional<LevelCache> LoadLevelCache(const fs::path& file)
 
 std::string EncodeLevelCache(const LevelCache& cache)
 {
+    // Nearly all of it is the triangles, whose room is taken at once rather than grown into.
+    size_t triangles = 0;
+    for (const Model& model : cache.props)
+        triangles += model.TriangleCount();
+    for (const GroundSquare& square : cache.ground)
+        for (const Surface& surface : square.merged)
+            triangles += surface.triangles.size();
     Writer writer;
     writer.Bytes() = kMagic;
+    writer.Bytes().reserve(triangles * kStoredTriangle + (1 << 20));
     writer.Put(BakerPrint());
     writer.Put(cache.key);
     writer.Put(cache.placing);
@@ -200,13 +208,13 @@ std::string EncodeLevelCache(const LevelCache& cache)
 void SaveLevelCache(std::string encoded, std::uint64_t written, const PackedBlocks& packed,
                     const std::vector<ReadyPrimitive>& primitives, const fs::path& file)
 {
+    // The rest is written after what was encoded before, not appended to it, which would copy it all.
     Writer writer;
-    writer.Bytes() = std::move(encoded);
     writer.Put(written);
     writer.Put(packed.keys);
     writer.Put(packed.sizes);
     writer.Put(primitives);
-    if (!ReplaceFile(file, writer.Bytes()))
+    if (!ReplaceFile(file, {encoded, writer.Bytes()}))
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
