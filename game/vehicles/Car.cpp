@@ -184,6 +184,7 @@ void Car::Stop()
     turnLeft = false;
     turnRight = false;
     CanGo = false;
+    _backingUp = false;
 }
 
 void Car::LookAt(Vec3 target)
@@ -272,11 +273,11 @@ void Car::OnStep()
     Turn();
     currentSpeed = SquaredSpeed();
     if (CanGo && _onGround && !goBack && currentSpeed < currentMaxSpeed * _multiplyDeceleration)
-        PushForward(SpeedAcseleration * _multiplyDeceleration);
+        PushForward((_backingUp ? -SpeedAcseleration : SpeedAcseleration) * _multiplyDeceleration);
     // A car that may not go (a top speed of 0) still rolls its wheels by its speed, and never by 0 / 0.
     const float speedShare = MaxSpeed > 0 ? currentSpeed / MaxSpeed : 0;
     if (WheelsArt)
-        WheelsArt->SetRotate(speedShare, goBack);
+        WheelsArt->SetRotate(speedShare, goBack || _backingUp);
     if (StabilizeRotate)
         StabilizeRoll();
     if (WheelTurn_ON)

@@ -159,6 +159,7 @@ public:
     bool IsSteerable() const final { return CanTurn; }
     void SetTurnLeft(bool turn) final { turnLeft = turn; }
     void SetTurnRight(bool turn) final { turnRight = turn; }
+    void SetBackUp(bool backUp) final { _backingUp = backUp; }
     void Stop() final;
 
     /// On the ground or on an enemy.
@@ -270,6 +271,7 @@ private:
     bool _isActive = false;
     bool _isDeath = false;
 
+    bool _backingUp = false; ///< Asked by its drive controller
     bool _onGround = false;
     bool _onGround_OnCar = false;
     bool _isDecelerating = false;

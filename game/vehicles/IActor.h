@@ -56,6 +56,8 @@ public:
     virtual bool OnGroundOnCar() const = 0;
     virtual void SetTurnLeft(bool turn) = 0;
     virtual void SetTurnRight(bool turn) = 0;
+    /// Backs up instead of going forward, while it may go.
+    virtual void SetBackUp(bool backUp) = 0;
     /// Lets go of the throttle and the wheel.
     virtual void Stop() = 0;
 };

@@ -194,7 +194,7 @@ void EnemiesHuntingForTenMinutes(benchmark::State& state)
         state.counters["longestStuckSeconds"] = watch.longestStuck;
     }
 }
-BENCHMARK(EnemiesHuntingForTenMinutes)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(EnemiesHuntingForTenMinutes)->DenseRange(1, 10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 } // namespace brumvex

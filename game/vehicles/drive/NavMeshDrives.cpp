@@ -12,6 +12,12 @@ constexpr int kMinCornersToTarget = 2;           ///< It steers at the corner af
 constexpr float kRadiusToFindNearestPoint = 3;   ///< How far off the mesh a car may stand
 constexpr float kMaxSqrDistanceToTarget = 10000; ///< A chaser looks no further than 100 units
 
+// Getting free.
+constexpr float kHeadway = 1;             ///< Units that count as getting somewhere
+constexpr int kStepsWithoutHeadway = 150; ///< Before a car that drives but gets nowhere backs off
+constexpr int kStepsBackingOff = 50;      ///< Turning it by about a right angle
+constexpr float kNearGoal = 5;            ///< Closer than this a car is at its goal, in the scrum round its prey
+
 // Follow and around radius.
 constexpr int kFramesToFollowDriveCurrentTarget = 30;
 constexpr int kFramesToReCalcCornerTarget = 10;
@@ -101,21 +107,51 @@ std::optional<Vec3> AbstractNavMeshDriveAIController::TryFindNewRandomTargetInRa
     return point;
 }
 
-void AbstractNavMeshDriveAIController::DriveCarToPos(Vec3 targetPos) const
+void AbstractNavMeshDriveAIController::DriveCarToPos(Vec3 targetPos)
 {
     ICarMovable& car = CarMovable();
     car.SetCanGo(true);
     car.SetTurnLeft(false);
     car.SetTurnRight(false);
+    car.SetBackUp(false);
     if (!car.IsSteerable())
         return;
 
     // The target's offset to the side of the heading line, positive to the left. One straight behind needs none.
     const float whichWay = Cross(car.Forward(), car.Position() - targetPos).y;
+    int turn = 0;
     if (whichWay > kNotTurnAmplitude)
-        car.SetTurnLeft(true);
+        turn = -1;
     else if (whichWay < -kNotTurnAmplitude)
-        car.SetTurnRight(true);
+        turn = 1;
+    if (const std::optional<int> aside = TurnToGetFree(turn)) {
+        turn = *aside;
+        car.SetBackUp(true);
+    }
+    car.SetTurnLeft(turn < 0);
+    car.SetTurnRight(turn > 0);
+}
+
+std::optional<int> AbstractNavMeshDriveAIController::TurnToGetFree(int wanted)
+{
+    const Vec3 position = CarMovable().Position();
+    if (_stepsBackingOff == 0) {
+        // Pressed against its prey, or in the scrum round it, a car is where it wants to be.
+        if (Distance(position, _destination) < kNearGoal || Distance(position, _heldAt) > kHeadway) {
+            _heldAt = position;
+            _stepsHeld = 0;
+            return std::nullopt;
+        }
+        if (++_stepsHeld < kStepsWithoutHeadway)
+            return std::nullopt;
+        // Away from where its goal lies, and the other way if that did not free it either.
+        _sideToGetFree = _sideToGetFree != 0 ? -_sideToGetFree : (wanted != 0 ? -wanted : 1);
+        _stepsBackingOff = kStepsBackingOff;
+        _stepsHeld = 0;
+    }
+    if (--_stepsBackingOff == 0)
+        _heldAt = position;
+    return _sideToGetFree;
 }
 
 void AbstractNavMeshDriveAIController::DriveOn()

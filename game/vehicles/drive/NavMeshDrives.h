@@ -31,7 +31,7 @@ protected:
     std::optional<Vec3> TryGetRandomPosAtGroundByNM(float radius) const;
     /// The same, if there is a way to it.
     std::optional<Vec3> TryFindNewRandomTargetInRadiusByNM(float radius) const;
-    void DriveCarToPos(Vec3 targetPos) const;
+    void DriveCarToPos(Vec3 targetPos);
 
     void ReCalcCorner() { _targetCornerPos = TryCalcCornerPositionToTarget(_destination); }
     /// One step's steering, which also measures `DistToTarget`.
@@ -40,9 +40,18 @@ protected:
     Vec3 _destination = kZero;
 
 private:
+    /// How a car that drives but is held in place, by the cars in front of it or nose to nose with another, gets free:
+    /// after a while without headway, short of its goal, it backs off for a moment, turning away to one side. The turn
+    /// that it takes then, -1 left or 1 right, or nothing while it steers for its goal; `wanted` is the turn for that.
+    std::optional<int> TurnToGetFree(int wanted);
+
     std::optional<Vec3> _targetCornerPos;
     std::optional<FramesCoroutineHandler> _framesCoroutineHandler;
     bool _isStopped = false;
+    Vec3 _heldAt = kZero; ///< Where it was when it last made headway
+    int _stepsHeld = 0;   ///< Since then, while it drove
+    int _stepsBackingOff = 0;
+    int _sideToGetFree = 0; ///< The way it turned last time, -1 left or 1 right
 };
 
 /// Chases the nearest actor of its kinds.

@@ -102,6 +102,53 @@ TEST(DriveFollowTargetAI, StopsWhenItsTargetIsSwitchedOff)
     EXPECT_FALSE(chase.car.canGo);
 }
 
+TEST(DriveFollowTargetAI, BacksOffWhenItGetsNowhereShortOfItsPrey)
+{
+    constexpr int kHeld = 150;
+    constexpr int kAside = 50;
+    // The car never moves. Pressed against its prey it stays as it is; further off, held by whatever stands in its
+    // way, it backs off for a while turning away, steers for its prey again, and turns the other way if still held.
+    for (const float prey : {4.0f, 20.0f}) {
+        Chase chase;
+        chase.AddTarget({0, 0, -10 + prey});
+        chase.Steps(kSearchPeriod);
+        std::vector<int> steering;
+        std::vector<bool> backing;
+        for (int step = 0; step < 2 * (kHeld + kAside) + 5; ++step) {
+            chase.Steps(1);
+            steering.push_back(chase.car.Steering());
+            backing.push_back(chase.car.backUp);
+            ASSERT_TRUE(chase.car.canGo);
+        }
+        // Where each spell of one steering begins, and what it is.
+        std::vector<std::pair<int, int>> spells;
+        for (int step = 0; step < std::ssize(steering); ++step) {
+            if (step == 0 || steering[step] != steering[step - 1])
+                spells.emplace_back(step, steering[step]);
+        }
+        if (prey < 5) {
+            EXPECT_EQ(spells.size(), 1) << "near its prey";
+            EXPECT_EQ(std::ranges::count(backing, true), 0);
+            continue;
+        }
+        ASSERT_GE(spells.size(), 5);
+        EXPECT_EQ(spells[0].second, 0);
+        EXPECT_NEAR(spells[1].first, kHeld, 1);
+        EXPECT_NE(spells[1].second, 0);
+        EXPECT_EQ(spells[2].first - spells[1].first, kAside);
+        EXPECT_EQ(spells[2].second, 0);
+        EXPECT_NEAR(spells[3].first - spells[2].first, kHeld, 1);
+        EXPECT_EQ(spells[3].second, -spells[1].second) << "the other way the second time";
+        EXPECT_EQ(spells[4].first - spells[3].first, kAside);
+        const auto backsUp = [&](int from, int to) {
+            return std::all_of(backing.begin() + from, backing.begin() + to, std::identity());
+        };
+        EXPECT_EQ(std::ranges::count(backing, true), 2 * kAside);
+        EXPECT_TRUE(backsUp(spells[1].first, spells[2].first));
+        EXPECT_TRUE(backsUp(spells[3].first, spells[4].first));
+    }
+}
+
 TEST(DriveFollowTargetAI, GoesRoundAWall)
 {
     Chase chase(true);

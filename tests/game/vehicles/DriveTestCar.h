@@ -20,6 +20,7 @@ public:
     bool canGo = false;
     bool turnLeft = false;
     bool turnRight = false;
+    bool backUp = false;
 
     ActorType CurrentActorType() const override { return type; }
     Bounds PhysicGlobalWorldBounds() const override { return {}; }
@@ -38,11 +39,13 @@ public:
     bool OnGroundOnCar() const override { return false; }
     void SetTurnLeft(bool turn) override { turnLeft = turn; }
     void SetTurnRight(bool turn) override { turnRight = turn; }
+    void SetBackUp(bool back) override { backUp = back; }
     void Stop() override
     {
         canGo = false;
         turnLeft = false;
         turnRight = false;
+        backUp = false;
     }
 
     /// -1 left, 1 right, 0 straight on.

@@ -16,6 +16,17 @@ TEST(PlayerDriving, PicksUpSpeedAndHoldsItsTopSpeed)
     EXPECT_TRUE(scene.Upright());
 }
 
+TEST(PlayerDriving, ACarAskedToBackUpReversesAndGoesOnWhenLetGo)
+{
+    PlaygroundCar scene;
+    scene.car->SetBackUp(true);
+    scene.engine.Run(0.5f);
+    EXPECT_LT(Dot(scene.RB().Velocity(), scene.car->Forward()), -5);
+    scene.car->SetBackUp(false);
+    scene.engine.Run(1.5f);
+    EXPECT_GT(Dot(scene.RB().Velocity(), scene.car->Forward()), 8);
+}
+
 TEST(PlayerDriving, DriftsWithSkidsTiltAndSteeredWheels)
 {
     PlaygroundCar scene;
