@@ -135,6 +135,61 @@ bool Parts(const Convex& a, const Convex& b, Vec3 direction)
     return direction != kZero && a.Highest(direction) + 2 * kTiny < b.Lowest(direction);
 }
 
+/// The directions of a hull's edges, each once, whichever way round.
+class EdgeDirections {
+public:
+    explicit EdgeDirections(const Convex& hull)
+    {
+        for (const Convex::Face& face : hull.Faces()) {
+            for (std::size_t i = 0; i < face.corners.size(); ++i) {
+                const Vec3 edge =
+                    hull.points[face.corners[(i + 1) % face.corners.size()]] - hull.points[face.corners[i]];
+                const float length = SqrLength(edge);
+                const auto along = [&](Vec3 known) { return SqrLength(Cross(known, edge)) < 1e-6f * length; };
+                if (length > kTiny * kTiny && std::ranges::none_of(Directions(), along))
+                    _directions[_count++] = edge / std::sqrt(length);
+            }
+        }
+    }
+
+    std::span<const Vec3> Directions() const { return {_directions.data(), std::size_t(_count)}; }
+
+private:
+    std::array<Vec3, 4 * std::tuple_size_v<decltype(Convex::faces)>> _directions;
+    int _count = 0;
+};
+
+/// Whether a plane along a face of either hull, or across an edge of each, parts them, without their radii: for hulls
+/// with flat faces those are all the planes that need trying.
+bool AnyPlaneParts(const Convex& a, const Convex& b)
+{
+    const auto parts = [&](Vec3 axis) {
+        return a.Lowest(axis) + a.radius > b.Highest(axis) - b.radius ||
+               b.Lowest(axis) + b.radius > a.Highest(axis) - a.radius;
+    };
+    for (const Convex* hull : {&a, &b}) {
+        if (std::ranges::any_of(hull->Faces(), parts, &Convex::Face::normal))
+            return true;
+    }
+    const EdgeDirections edgesOfA(a);
+    const EdgeDirections edgesOfB(b);
+    for (const Vec3 edgeOfA : edgesOfA.Directions()) {
+        for (const Vec3 edgeOfB : edgesOfB.Directions()) {
+            const Vec3 across = Cross(edgeOfA, edgeOfB);
+            if (SqrLength(across) > 1e-6f && parts(glm::normalize(across)))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the hulls, without their radii, lie apart along the normal of the gap that the search found between them by
+/// at least half of it.
+bool NormalParts(const Convex& a, const Convex& b, const Gap& gap)
+{
+    return a.Lowest(gap.normal) + a.radius - (b.Highest(gap.normal) - b.radius) >= gap.distance / 2;
+}
+
 std::optional<SurfaceHit> RaycastFaces(const Convex& shape, const Ray& ray, float distance)
 {
     std::optional<SurfaceHit> entry;
@@ -308,8 +363,11 @@ bool Overlap(const Convex& a, const Convex& b, Vec3& parting, int& inside)
     // nearest points.
     if (inside = FindCornerInside(a, b); inside >= 0)
         return true;
+    // Now and then the search for distance stops short on hulls that overlap, even deeply, and calls them a little
+    // apart, along a normal that parts nothing. Hulls with flat faces are then tried along every plane that could.
     const std::optional<Gap> gap = CorePair(a, b).Distance();
-    if (gap && gap->distance > a.radius + b.radius) {
+    if (gap && gap->distance > a.radius + b.radius &&
+        (NormalParts(a, b, *gap) || a.faceCount == 0 || b.faceCount == 0 || AnyPlaneParts(a, b))) {
         parting = -gap->normal;
         return false;
     }

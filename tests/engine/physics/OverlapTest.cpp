@@ -100,6 +100,32 @@ TEST(Overlap, DeepShallowAndNearMissesAllTellTheTruth)
     }
 }
 
+TEST(Overlap, HullsThatTheSearchForDistanceCallsApartAreTriedAlongEveryPlane)
+{
+    // A car's ground sensor as it climbs, pitched up, reaching 15 cm below a facet of the ground just inside its edge.
+    // The search for the distance between the two, from where they stand, called them 4 cm apart, and the car lost the
+    // ground.
+    Convex sensor = Placed(Convex::Box({0.56f, 0.25f, 1.04f}, 0), {-3.812487f, 0.610302f, -31.284082f},
+                           Quat(0.948400f, -0.281636f, 0.131545f, 0.062559f));
+    const std::array<Vec3, 8> corners{{
+        {-0x1.217f1cp+2f, -0x1.90db5p-3f, -0x1.fd58eap+4f},
+        {-0x1.b9b774p+1f, -0x1.2aa258p-3f, -0x1.01399cp+5f},
+        {-0x1.80aacep+1f, 0x1.ffc74ep-1f, -0x1.e799fp+4f},
+        {-0x1.04f8c8p+2f, 0x1.e6391p-1f, -0x1.e27fap+4f},
+        {-0x1.27aa2cp+2f, 0x1.c4aef8p-3f, -0x1.00bea2p+5f},
+        {-0x1.c60d96p+1f, 0x1.1573f8p-2f, -0x1.034bcap+5f},
+        {-0x1.8d00fp+1f, 0x1.6a94fp+0f, -0x1.ebbe4ap+4f},
+        {-0x1.0b23dap+2f, 0x1.5dcddp+0f, -0x1.e6a3fap+4f},
+    }};
+    std::ranges::copy(corners, sensor.points.begin());
+    const Convex facet = Convex::Triangle({Vec3(-16, 0, -44), Vec3(-16, 0, -32), Vec3(0, 0, -32)}, kUp);
+
+    EXPECT_TRUE(physics::Overlap(sensor, facet));
+    EXPECT_TRUE(physics::Overlap(facet, sensor));
+    // Lifted clear of the ground, they are apart again.
+    EXPECT_FALSE(physics::Overlap(Placed(sensor, {0, 0.25f, 0}), facet));
+}
+
 TEST(Overlap, AFeelerThatSlidesOverTheGroundFeelsItUntilItLeavesTheEdge)
 {
     Yard yard;
