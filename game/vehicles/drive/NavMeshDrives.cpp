@@ -14,7 +14,7 @@ constexpr float kMaxSqrDistanceToTarget = 10000; ///< A chaser looks no further 
 
 // Getting free.
 constexpr float kHeadway = 1;             ///< Units that count as getting somewhere
-constexpr int kStepsWithoutHeadway = 150; ///< Before a car that drives but gets nowhere backs off
+constexpr int kStepsWithoutHeadway = 250; ///< Before a car that drives but gets nowhere backs off
 constexpr int kStepsBackingOff = 50;      ///< Turning it by about a right angle
 constexpr float kNearGoal = 5;            ///< Closer than this a car is at its goal, in the scrum round its prey
 

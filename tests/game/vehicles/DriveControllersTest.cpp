@@ -104,7 +104,7 @@ TEST(DriveFollowTargetAI, StopsWhenItsTargetIsSwitchedOff)
 
 TEST(DriveFollowTargetAI, BacksOffWhenItGetsNowhereShortOfItsPrey)
 {
-    constexpr int kHeld = 150;
+    constexpr int kHeld = 250;
     constexpr int kAside = 50;
     // The car never moves. Pressed against its prey it stays as it is; further off, held by whatever stands in its
     // way, it backs off for a while turning away, steers for its prey again, and turns the other way if still held.
