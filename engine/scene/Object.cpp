@@ -341,6 +341,12 @@ bool Object::VisitComponents(Inactive inactive, const std::function<bool(Compone
     });
 }
 
+void SetActive(const Ref<Object>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
 void Destroy(Ref<Object> object, float delay)
 {
     Service<Stage>().DestroyLater(object, delay);

@@ -289,6 +289,9 @@ private:
     bool _dying = false;
 };
 
+/// Switches it on or off, for a reference that may be empty or dead: then nothing happens.
+void SetActive(const Ref<Object>& object, bool active);
+
 /// Destroys it, with its children, at the end of the frame, or of the frame in which `delay` game seconds have passed.
 /// Asking twice, or for nothing, is harmless.
 void Destroy(Ref<Object> object, float delay = 0);

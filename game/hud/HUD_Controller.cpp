@@ -31,12 +31,6 @@ constexpr float kSecretPlaceFade = 1;
 
 enum Scheme { kBrmv = 0, kDefault = 1, kJoystick = 2 };
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 } // namespace
 
 void HUD_Controller::OnEnable()

@@ -43,12 +43,6 @@ enum CounterIndex { kAlloy, kChems, kEnergycell, kElectronics, kCurrency, kGolde
 
 constexpr float kFreeBadgeDelay = 1;
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 template <class T>
 void Show(const Ref<T>& panel)
 {

@@ -31,12 +31,6 @@ constexpr const char* kRecalculate = "is_RECALCULATE";
 constexpr float kCountSeconds = 1;
 constexpr float kRecountDelay = 0.5f;
 
-void SetShown(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 void ShowAmount(const Ref<Object>& holder, const Ref<Text>& text, const std::string& prefix, int amount)
 {
     if (amount <= 0 || !holder)
@@ -270,7 +264,7 @@ void HUD_SetResources::SetResources(const LevelLoot& loot)
 {
     for (const Ref<Object>& holder :
          {Ruby_Obj, Alloy_Obj, Chems_Obj, Electronics_Obj, Energycell_Obj, KeySilver, KeyGold, Tickets_Obj})
-        SetShown(holder, false);
+        SetActive(holder, false);
 
     ShowAmount(Ruby_Obj, Ruby_Text, _x, loot.Currency());
     ShowAmount(Alloy_Obj, Alloy_Text, _x, loot.Alloy());
@@ -284,17 +278,17 @@ void HUD_SetResources::SetResources(const LevelLoot& loot)
 void HUD_SetResources::SetBonuses(const LevelLoot& loot)
 {
     for (const Ref<Object>& bonus : {BonusesPanel_Obj, BoxSilver, BoxGold, RocketPart})
-        SetShown(bonus, false);
-    SetShown(BonusesPanel_Obj, true);
+        SetActive(bonus, false);
+    SetActive(BonusesPanel_Obj, true);
 
     if (loot.BoxOnLevel_Collect) {
         if (Tickets_Obj)
-            SetShown(Tickets, false);
+            SetActive(Tickets, false);
         const bool golden = Progress::levels().BoxOnLevel_Type == GiftBox_Type::Golden;
-        SetShown(golden ? BoxGold : BoxSilver, true);
+        SetActive(golden ? BoxGold : BoxSilver, true);
     }
     if (loot.RocketPartOnLevel_Collect_ID != -1) {
-        SetShown(RocketPart, true);
+        SetActive(RocketPart, true);
         const RocketPartsConfig::Part* part = RocketPartsConfig::Instance().GetPart(loot.RocketPartOnLevel_Collect_ID);
         if (part && RocketPart_Ico)
             RocketPart_Ico->sprite = part->Ico;

@@ -27,12 +27,6 @@ void SetKinematic(const Ref<Body>& body, bool kinematic)
         body->SetKinematic(kinematic);
 }
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 } // namespace
 
 void BaseCollectible::Init(OnCollect onCollect, bool /*addForce*/)
@@ -60,8 +54,8 @@ void CollectibleObject::OnEnable()
 
 void CollectibleObject::ShowEffect(bool show)
 {
-    Show(Art_Obj, !show);
-    Show(Effect_Obj, show);
+    SetActive(Art_Obj, !show);
+    SetActive(Effect_Obj, show);
 }
 
 void CollectibleObject::Collect()
@@ -118,7 +112,7 @@ Sequence CollectibleObject::EndBonus()
 void ResourceCollectible::Init(OnCollect onCollect, bool addForce)
 {
     BaseCollectible::Init(std::move(onCollect), addForce);
-    Show(Body_Obj, true);
+    SetActive(Body_Obj, true);
     SetKinematic(RB, false);
     Owner().SetLayer(Layers::kDebris);
     // Always up, and towards +x and +z: the throw was designed that way.
@@ -157,7 +151,7 @@ void ResourceCollectible::Collect()
 {
     BaseCollectible::Collect();
     SetKinematic(RB, true);
-    Show(Body_Obj, false);
+    SetActive(Body_Obj, false);
     if (StateAnimator)
         StateAnimator->SetBool(kPickupFlag, true);
     StartSequence(Vanish());

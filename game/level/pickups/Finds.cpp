@@ -26,12 +26,6 @@ constexpr const char* kPickupFlag = "is_PICKUP";
 constexpr float kParticlesLife = 10;   ///< Game seconds
 constexpr float kTakenSpotLife = 3.5f; ///< Game seconds
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 /// The effect plays where it stands, while the rest of the pickup goes.
 void PlayPickupEffect(const Ref<Animator>& animator)
 {
@@ -43,10 +37,7 @@ void PlayPickupEffect(const Ref<Animator>& animator)
 
 void DeactivateLater(Component& component, float seconds)
 {
-    GameFuncs::DoActionAfterTime(seconds, [object = Ref<Object>(&component.Owner())] {
-        if (object)
-            object->SetActive(false);
-    });
+    GameFuncs::DoActionAfterTime(seconds, [object = Ref<Object>(&component.Owner())] { SetActive(object, false); });
 }
 
 /// The player's car takes the find once, and the spot goes a while later.
@@ -73,8 +64,8 @@ void SecretPlace_Trigger::OnTriggerEnter(Collider& other)
 
 void SecretPlace_Controller::OnEnable()
 {
-    Show(ArtToLock_Obj, false);
-    Show(Content_Obj, false);
+    SetActive(ArtToLock_Obj, false);
+    SetActive(Content_Obj, false);
     if (EnterTrigger)
         EnterTrigger->Owner().SetActive(false);
 
@@ -85,10 +76,10 @@ void SecretPlace_Controller::OnEnable()
             lock->SetLayer(found ? Layers::kWall : Layers::kPassable);
     }
     if (found) {
-        Show(ArtToLock_Obj, true);
+        SetActive(ArtToLock_Obj, true);
         return;
     }
-    Show(Content_Obj, true);
+    SetActive(Content_Obj, true);
     if (!EnterTrigger)
         return;
     EnterTrigger->Owner().SetActive(true);
@@ -100,7 +91,7 @@ void SecretPlace_Controller::OnEnable()
 
 void SecretPlace_Controller::OnEnter()
 {
-    Show(particles_secretPlace, true);
+    SetActive(particles_secretPlace, true);
     if (const Ref<HUD_Controller> hud = LevelLinks::Hud())
         hud->SecretPlace_PlayAnimation();
     if (const Ref<Level_Controller> level = LevelLinks::Level())
@@ -112,19 +103,19 @@ void SecretPlace_Controller::OnEnter()
 void BoxOnLevel_Giftboxes::Init(GiftBox_Type typeInit)
 {
     _type = typeInit;
-    Show(BoxGold, false);
-    Show(BoxSilver, false);
-    Show(_type == GiftBox_Type::Golden ? BoxGold : BoxSilver, true);
+    SetActive(BoxGold, false);
+    SetActive(BoxSilver, false);
+    SetActive(_type == GiftBox_Type::Golden ? BoxGold : BoxSilver, true);
 }
 
 void BoxOnLevel_Giftboxes::Collect()
 {
     if (_type == GiftBox_Type::Silver) {
         PlayPickupEffect(MechanistGFX_Animator);
-        Show(BoxSilver, false);
+        SetActive(BoxSilver, false);
     } else if (_type == GiftBox_Type::Golden) {
         PlayPickupEffect(PremiumGFX_Animator);
-        Show(BoxGold, false);
+        SetActive(BoxGold, false);
     }
     LevelLinks::CountIfActive(MissionType::FindBox_onLevel);
     if (const Ref<Level_Controller> level = LevelLinks::Level()) {
@@ -156,13 +147,13 @@ void RocketPartOnLevel_Part::Init(int id)
     OffAll();
     const auto part = std::ranges::find(Parts, id, &Part::ID);
     if (part != Parts.end())
-        Show(part->Part_Obj, true);
+        SetActive(part->Part_Obj, true);
 }
 
 void RocketPartOnLevel_Part::OffAll()
 {
     for (const Part& part : Parts)
-        Show(part.Part_Obj, false);
+        SetActive(part.Part_Obj, false);
 }
 
 void RocketPartOnLevel_Part::Collect()

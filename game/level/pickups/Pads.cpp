@@ -30,12 +30,6 @@ void SetCharged(const Ref<Animator>& animator, bool charged)
         animator->SetBool(GameConstants::AnimatorParam_IsOn, charged);
 }
 
-void Show(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 } // namespace
 
 void ProgressBonusVer1::OnStart()
@@ -112,7 +106,7 @@ void CollectibleObject_Place::BonusCollected()
 
 Sequence CollectibleObject_Place::Recharge()
 {
-    Show(sparks_pickUp, true);
+    SetActive(sparks_pickUp, true);
     SetCharged(animator, false);
     const float step = TimeToNext / kRingSteps;
     for (int degrees = kRingSteps - 1; degrees >= 0; --degrees) {
@@ -126,7 +120,7 @@ Sequence CollectibleObject_Place::Recharge()
         Bonus->SetActive(true);
     }
     SetCharged(animator, true);
-    Show(sparks_pickUp, false);
+    SetActive(sparks_pickUp, false);
 }
 
 void CollectibleObject_PlaceVer2::OnStart()
@@ -146,7 +140,7 @@ void CollectibleObject_PlaceVer2::BonusCollected()
 
 Sequence CollectibleObject_PlaceVer2::Recharge()
 {
-    Show(sparks_pickUp, true);
+    SetActive(sparks_pickUp, true);
     SetCharged(animator, false);
     const int segments = ProgressBonusSystem ? ProgressBonusSystem->GetMaxCountProgress() : 0;
     if (segments > 0) {
@@ -157,9 +151,9 @@ Sequence CollectibleObject_PlaceVer2::Recharge()
             co_await Seconds(step);
         }
     }
-    Show(Bonus, true);
+    SetActive(Bonus, true);
     SetCharged(animator, true);
-    Show(sparks_pickUp, false);
+    SetActive(sparks_pickUp, false);
 }
 
 void CollectibleObjectVer2::OnTriggerEnter(Collider& other)

@@ -39,12 +39,6 @@ constexpr float kRepairShown = 1;
 const Color kEnough{1, 1, 1, 1};
 const Color kShort{1, 0, 0, 1};
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active)
 {

@@ -26,12 +26,6 @@ namespace {
 constexpr float kBonusDelay = 1.75f;
 constexpr float kStarFlySpeed = 2;
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 } // namespace
 
 // --- The box's countdown -------------------------------------------------------------------------------------------

@@ -36,12 +36,6 @@ void RefreshMapMarkers()
         map->markersController->ReInit();
 }
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 } // namespace
 
 void Map_Cinema_Marker::TryEnableCinema()

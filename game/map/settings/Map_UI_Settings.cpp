@@ -31,12 +31,6 @@ REGISTER_COMPONENT(Map_UI_Settings)
 
 namespace {
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 bool InMetaScene()
 {
     const Game::Scenes scene = Game::Instance().currentGameScene;

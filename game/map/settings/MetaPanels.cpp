@@ -30,12 +30,6 @@ namespace {
 
 constexpr float kScrollPause = 2;
 
-void SetActive(const Ref<Object>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 } // namespace
 
 // --- Credits -------------------------------------------------------------------------------------------------------

@@ -25,12 +25,6 @@ constexpr float kMinDist = 0.01f; ///< Units
 constexpr int kBiteFrames = 4;    ///< The bite's volume is live this long
 constexpr char kParamDamage[] = "Damage";
 
-void Switch(const Ref<Object>& object, bool on)
-{
-    if (object)
-        object->SetActive(on);
-}
-
 /// Within -180..180, so that the teeth turn the short way.
 Vec3 SignedAngles(Vec3 angles)
 {
@@ -52,8 +46,8 @@ void Trap_Teeths::OnStart()
     if (TransformRightTeeths)
         _colliderRightTeeths = TransformRightTeeths->Get<Collider>();
     Open();
-    Switch(SoundIn_Obj, false);
-    Switch(SoundOut_Obj, false);
+    SetActive(SoundIn_Obj, false);
+    SetActive(SoundOut_Obj, false);
 }
 
 void Trap_Teeths::OnTriggerEnter_TrapAction()
@@ -119,8 +113,8 @@ void Trap_Teeths::Turn()
     const bool shutting = _isHidden;
     if (shutting != _soundIn) {
         _soundIn = shutting;
-        Switch(SoundIn_Obj, shutting);
-        Switch(SoundOut_Obj, !shutting);
+        SetActive(SoundIn_Obj, shutting);
+        SetActive(SoundOut_Obj, !shutting);
     }
     const Vec3 target = shutting ? EulerAnglesShowed : EulerAnglesHidden;
     SetAngles(MoveTowards(_angles, target, shutting ? SpeedShowing : SpeedHidding));
@@ -145,9 +139,9 @@ void Trap_Teeths::SetAngles(Vec3 left)
 Sequence Trap_Teeths::Bite()
 {
     _canSetDamage = false;
-    Switch(TriggerDamageGO, true);
+    SetActive(TriggerDamageGO, true);
     co_await Frames(kBiteFrames);
-    Switch(TriggerDamageGO, false);
+    SetActive(TriggerDamageGO, false);
 }
 
 void Trap_Teeths::OnTriggerEnter_TrapAction(Collider& /*other*/, Car_Player& car, const std::string& param)
@@ -194,8 +188,8 @@ void Trap_Spike::OnStart()
 {
     if (TransformSpike)
         TransformSpike->SetLocalPosition(PositionSpikeHide);
-    Switch(SoundIn_Obj, false);
-    Switch(SoundOut_Obj, false);
+    SetActive(SoundIn_Obj, false);
+    SetActive(SoundOut_Obj, false);
 }
 
 void Trap_Spike::OnTriggerStay_TrapAction()
@@ -227,8 +221,8 @@ void Trap_Spike::SetSound(bool rising)
     if (_soundIn == rising && (SoundIn_Obj ? SoundIn_Obj->IsActiveSelf() == rising : true))
         return;
     _soundIn = rising;
-    Switch(SoundIn_Obj, rising);
-    Switch(SoundOut_Obj, !rising);
+    SetActive(SoundIn_Obj, rising);
+    SetActive(SoundOut_Obj, !rising);
 }
 
 void Trap_Spike::OnStep()

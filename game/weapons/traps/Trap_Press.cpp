@@ -18,12 +18,6 @@ constexpr float kMinDist = 0.01f; ///< Nearer than this a jaw has arrived
 constexpr char kLeftParam[] = "Left";
 constexpr char kRightParam[] = "Right";
 
-void Switch(const Ref<Object>& object, bool on)
-{
-    if (object)
-        object->SetActive(on);
-}
-
 } // namespace
 
 void Trap_Press::OnStart()
@@ -47,8 +41,8 @@ Sequence Trap_Press::FindPlayer()
     _max_Right = {_defPos_Right.x, _defPos_Right.y, centerZ - kOffset};
     _isReady = true;
     StartSequence(WatchBlocking());
-    Switch(SoundIn_Obj, false);
-    Switch(SoundOut_Obj, false);
+    SetActive(SoundIn_Obj, false);
+    SetActive(SoundOut_Obj, false);
 }
 
 Sequence Trap_Press::WatchBlocking()
@@ -61,7 +55,7 @@ Sequence Trap_Press::WatchBlocking()
         // Only a car that fills the gap from jaw to jaw stops them.
         _canMove = !(_leftTriggered && _rightTriggered);
         if (!_canMove)
-            Switch(aeSound, true);
+            SetActive(aeSound, true);
         _leftTriggered = false;
         _rightTriggered = false;
     }
@@ -91,8 +85,8 @@ void Trap_Press::SetSounds(bool closing) const
 {
     if (!SoundIn_Obj)
         return;
-    Switch(SoundIn_Obj, closing);
-    Switch(SoundOut_Obj, !closing);
+    SetActive(SoundIn_Obj, closing);
+    SetActive(SoundOut_Obj, !closing);
 }
 
 void Trap_Press::OnTriggerStay_TrapAction(Collider& /*other*/, Car& car, const std::string& param)
@@ -159,7 +153,7 @@ void Trap_Press::Close()
 
 void Trap_Press::Open(float speed)
 {
-    Switch(aeSound, false);
+    SetActive(aeSound, false);
     ReleaseBodies();
     if (RightObjTranform->LocalPosition().z - _defPos_Right.z <= kMinDist) {
         _isDefPos = true;

@@ -110,6 +110,20 @@ TEST(Objects, DestructionWaitsMayBeDelayedAndMayBeAskedTwice)
     EXPECT_FALSE(later);
 }
 
+TEST(Objects, SwitchedThroughAReferencePassOverAnEmptyOrDeadOne)
+{
+    TestEngine engine;
+    const Ref<Object> live = Object::Create("live");
+    const Ref<Object> dead = Object::Create("dead");
+    DestroyNow(dead);
+    ASSERT_FALSE(dead);
+
+    SetActive(live, false);
+    EXPECT_FALSE(live->IsActiveSelf());
+    EXPECT_NO_THROW(SetActive(dead, true));
+    EXPECT_NO_THROW(SetActive(Ref<Object>(), true));
+}
+
 TEST(Objects, KeepTheirPlaceInTheWorldWhenTheyChangeParents)
 {
     TestEngine engine;
