@@ -106,7 +106,7 @@ void Map_UI_Brieffing_TopStars_Star::Init(bool compleate, bool newAnimation)
     Owner().SetActive(true);
     if (!compleate || !StateAnimator)
         return;
-    StateAnimator->SetBool("is_ON", true);
+    StateAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
     if (!newAnimation)
         StateAnimator->CrossFade("tarsk_brieffing_starItm_completed", 0);
 }

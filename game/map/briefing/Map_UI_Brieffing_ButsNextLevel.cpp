@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/Localize.h"
 #include "game/map/Map_Controller.h"
 #include "game/map/planet/MapCameraRotator.h"
@@ -111,13 +112,13 @@ void Map_UI_Brieffing_ButsNextLevel::ReInit(int pack, int level, Action onPressS
 void Map_UI_Brieffing_ButsNextLevel::Show()
 {
     if (animator)
-        animator->SetBool("is_ON", true);
+        animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 void Map_UI_Brieffing_ButsNextLevel::Hide()
 {
     if (animator)
-        animator->SetBool("is_ON", false);
+        animator->SetBool(GameConstants::AnimatorParam_IsOn, false);
 }
 
 } // namespace brumvex

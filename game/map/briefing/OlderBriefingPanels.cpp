@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/toolkit/Localize.h"
 #include "game/level/MissionsConfig.h"
 #include "game/map/Map_Controller.h"
@@ -133,7 +134,7 @@ void Map_UI_Brieffing_Mission::HideBonusMission()
 void Map_UI_Brieffing_Mission::ToActive()
 {
     if (StateAnimator)
-        StateAnimator->SetBool("is_ACTIVE", true);
+        StateAnimator->SetBool(GameConstants::AnimatorParam_IsActive, true);
 }
 
 void Map_UI_Brieffing_Mission::ToCompleate()
@@ -181,7 +182,7 @@ void UI_StagesStars_Progress::SetCountStars(int count)
             continue;
         star->keepState = true;
         star->CrossFade("lvlStar_OFF", 0);
-        star->SetBool("is_ON", i < count);
+        star->SetBool(GameConstants::AnimatorParam_IsOn, i < count);
     }
 }
 
@@ -190,7 +191,7 @@ void UI_StagesStars_Progress::SetBigStarStatusByIndex(int index, bool active, bo
     if (index < 0 || index >= int(StarsAnimators.size()) || !StarsAnimators[index])
         return;
     Animator& star = *StarsAnimators[index];
-    star.SetBool("is_ON", active);
+    star.SetBool(GameConstants::AnimatorParam_IsOn, active);
     star.CrossFade(animating || !active ? "lvlStar_OFF" : "lvlStar_ON", 0);
 }
 
@@ -236,7 +237,7 @@ Sequence UI_StagesStars_Progress::StarFlyDelayer(Vec3 start, Vec3 finish, int st
     }
     StarFly->SetActive(false);
     if (starIndex >= 0 && starIndex < int(StarsAnimators.size()) && StarsAnimators[starIndex])
-        StarsAnimators[starIndex]->SetBool("is_ON", true);
+        StarsAnimators[starIndex]->SetBool(GameConstants::AnimatorParam_IsOn, true);
 }
 
 } // namespace brumvex

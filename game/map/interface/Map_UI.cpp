@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/garage/Garage_Controller.h"
 #include "game/map/LaunchPad_Controller.h"
 #include "game/map/RocketParts.h"
@@ -106,7 +107,7 @@ void Map_UI::SetCinematicLines(bool activeState, Action onSkip)
         _hidingLines = StartSequence(HideLinesLater());
     }
     if (CinematicUI_Animator)
-        CinematicUI_Animator->SetBool("is_ON", activeState);
+        CinematicUI_Animator->SetBool(GameConstants::AnimatorParam_IsOn, activeState);
     _onSkip = std::move(onSkip);
 }
 

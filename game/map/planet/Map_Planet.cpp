@@ -906,7 +906,7 @@ void ItmLevelProgress::SetStarStatus(StarStatus starStatus, bool isAnimatingComp
     switch (starStatus) {
     case StarStatus::On:
         star.SetActive(true);
-        StarAnimator->SetBool("is_ON", true);
+        StarAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
         if (isAnimatingCompleteStage)
             StarAnimator->Play("lvlProgresStar_ON", 0);
         else
@@ -914,7 +914,7 @@ void ItmLevelProgress::SetStarStatus(StarStatus starStatus, bool isAnimatingComp
         break;
     case StarStatus::Off:
         star.SetActive(true);
-        StarAnimator->SetBool("is_ON", false);
+        StarAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
         break;
     default: star.SetActive(false); break;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/interface/Panels.h"
 #include "game/core/interface/TextWidgets.h"
 #include "game/core/toolkit/CustomExtensions.h"
@@ -42,7 +43,7 @@ constexpr float kOtherDotAlpha = 0.5f;
 void SetSwitch(const Ref<Animator>& animator, bool on)
 {
     if (animator)
-        animator->SetBool("is_ON", on);
+        animator->SetBool(GameConstants::AnimatorParam_IsOn, on);
 }
 
 void JumpSwitch(const Ref<Animator>& animator, bool on)

@@ -24,7 +24,6 @@ constexpr float kTestRoomDelay = 0.5f; ///< In the test room it goes off by itse
 constexpr int kCaptureBuffer = 25;
 constexpr int kHeldLayer = Layers::kIntangible;
 constexpr std::string_view kStateOn = "tarsk_blackHole_ON";
-constexpr std::string_view kIsOn = "is_ON";
 const LayerMask kLayerMaskToMagnet{
     Layers::kEnemy, Layers::kWall, Layers::kPickup, Layers::kDebris, Layers::kLooseProp, Layers::kDestructible, 24};
 
@@ -40,7 +39,7 @@ void BlackWhole_Bomb::Init(const Bombs_Config::Upgrade& upgrade)
 void BlackWhole_Bomb::OnEnable()
 {
     if (BlackWholeAnimator) {
-        BlackWholeAnimator->SetBool(kIsOn, true);
+        BlackWholeAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
         BlackWholeAnimator->Play(kStateOn);
     }
     _gameObjectsInBlackWhole.clear();
@@ -206,7 +205,7 @@ Sequence BlackWhole_Bomb::Live()
 {
     co_await Seconds(LifeTimeBlackWhole);
     if (BlackWholeAnimator)
-        BlackWholeAnimator->SetBool(kIsOn, false);
+        BlackWholeAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
     co_await Seconds(kClosing);
 
     _isMagneting = false;

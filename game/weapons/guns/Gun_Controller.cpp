@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Register.h"
 #include "engine/sound/Sound.h"
+#include "game/core/config/GameConstants.h"
 #include "game/level/Level_Controller.h"
 #include "game/vehicles/Car.h"
 
@@ -13,8 +14,6 @@ REGISTER_COMPONENT(Gun_Controller)
 namespace {
 
 constexpr float kFirstShotDelay = 0.25f; ///< Seconds from activation
-constexpr std::string_view kIsAttack = "is_ATTACK";
-constexpr std::string_view kIsReload = "is_RELOAD";
 
 } // namespace
 
@@ -75,7 +74,7 @@ Sequence Gun_Controller::KeepFiring()
 Sequence Gun_Controller::FireVolley()
 {
     if (OnceAnimShoot)
-        Animate(kIsAttack);
+        Animate(GameConstants::AnimatorParam_IsAttack);
     if (freezTimeBeforeShoot > 0)
         co_await Seconds(freezTimeBeforeShoot);
 
@@ -97,13 +96,13 @@ Sequence Gun_Controller::ShowReload()
     co_await Seconds(ShootingRate_Sec - ReloadAnimation_Sec);
     if (!soundReload.IsEmpty())
         Sound::PlayOneShot(soundReload, GNRpoint ? GNRpoint->Position() : Position());
-    Animate(kIsReload);
+    Animate(GameConstants::AnimatorParam_IsReload);
 }
 
 void Gun_Controller::Shoot()
 {
     if (!OnceAnimShoot)
-        Animate(kIsAttack);
+        Animate(GameConstants::AnimatorParam_IsAttack);
 
     const Object& muzzle = GNRpoint ? *GNRpoint : Owner();
     if (!referenceSound.IsEmpty())

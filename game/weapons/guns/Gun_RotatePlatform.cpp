@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Template.h"
 #include "game/core/Game.h"
+#include "game/core/config/GameConstants.h"
 #include "game/garage/PlayerModel.h"
 #include "game/level/Level_Controller.h"
 #include "game/vehicles/Car_Player.h"
@@ -23,7 +24,6 @@ constexpr float kPlayerAimHeight = 0.5f; ///< The player's car is aimed at this 
 constexpr float kPlatformFineTurn = 0.00005f;
 constexpr float kBarrelFineTurn = 0.005f;
 constexpr float kStabilizeShare = 10; ///< A turn this much smaller than a full one is made as a fine correction
-constexpr std::string_view kIsOn = "is_ON";
 constexpr std::string_view kIsBasket = "is_BASKET";
 
 Ref<Car_Player> LevelPlayer()
@@ -52,7 +52,7 @@ void Gun_RotatePlatform::Init()
 {
     _initing = true;
     if (!_haveGun)
-        Animate(kIsOn, false);
+        Animate(GameConstants::AnimatorParam_IsOn, false);
     if (Owner().IsActive()) {
         _arming.Stop();
         _arming = StartSequence(ActivateGunsLater());
@@ -73,7 +73,7 @@ void Gun_RotatePlatform::ReInit(const std::vector<const EquipmentSlot*>& turrets
         ReInitGuns(turretsSlots);
         return;
     }
-    Animate(kIsOn, false);
+    Animate(GameConstants::AnimatorParam_IsOn, false);
     std::vector<EquipmentSlot> copies;
     for (const EquipmentSlot* slot : turretsSlots) {
         if (slot)
@@ -104,7 +104,7 @@ void Gun_RotatePlatform::ReInitGuns(const std::vector<const EquipmentSlot*>& tur
             turretsSlots, [&](const EquipmentSlot* each) { return each && each->slotID == connector.Slot_ID; });
         Mount(connector, slot != turretsSlots.end() ? *slot : nullptr);
     }
-    Animate(kIsOn, _haveGun);
+    Animate(GameConstants::AnimatorParam_IsOn, _haveGun);
 
     // A car armed before its turret was fitted has put away the empty mount; a fitted gun brings it back to work.
     if (_haveGun && _funcGetActors && !Owner().IsActiveSelf()) {
@@ -208,7 +208,7 @@ void Gun_RotatePlatform::StowGuns() const
 
 void Gun_RotatePlatform::Show()
 {
-    Animate(kIsOn, true);
+    Animate(GameConstants::AnimatorParam_IsOn, true);
     Animate(kIsBasket, false);
 }
 
@@ -220,7 +220,7 @@ void Gun_RotatePlatform::ShowBasket()
     StowGuns();
     if (RotatePlatform)
         RotatePlatform->SetLocalRotation(kNoRotation);
-    Animate(kIsOn, false);
+    Animate(GameConstants::AnimatorParam_IsOn, false);
     Animate(kIsBasket, true);
 }
 
@@ -237,7 +237,7 @@ void Gun_RotatePlatform::HideBasket()
         gun->onDeactive.Add(this, &Gun_RotatePlatform::OnGunDeactive);
         gun->Activate(true);
     }
-    Animate(kIsOn, IsGunEquiped());
+    Animate(GameConstants::AnimatorParam_IsOn, IsGunEquiped());
 }
 
 void Gun_RotatePlatform::Animate(std::string_view parameter, bool value) const
@@ -260,7 +260,7 @@ Sequence Gun_RotatePlatform::StartOnEnemy()
     for (const Ref<Gun_Controller>& gun : MountedGuns())
         gun->GunOnEnemy = true;
     _initing = true;
-    Animate(kIsOn, true);
+    Animate(GameConstants::AnimatorParam_IsOn, true);
     _arming.Stop();
     _arming = StartSequence(ActivateGunsLater());
 
