@@ -94,16 +94,6 @@ std::string HUD_Pause_v2::Title(int pack, int level)
     return fmt::format("{} {}{}", Localize("LEVEL"), MissionsConfig::Instance().GetPackSimbol(pack), level);
 }
 
-std::string_view HUD_Pause_v2::SchemeLabel(int typeControll)
-{
-    switch (typeControll) {
-    case 0: return "brmv";
-    case 1: return "default";
-    case 2: return "joystick";
-    default: return {};
-    }
-}
-
 void HUD_Pause_v2::OnEnable()
 {
     Bind(ResumeBut, this, [this] { ResumePress(); });
@@ -167,11 +157,7 @@ void HUD_Pause_v2::Hide()
     Game::RemoveLastState();
     Level_Controller::SetIsGamePlay(true);
 
-    const int scheme = Progress::settings().TypeControll;
-    if (const std::string_view label = SchemeLabel(scheme); scheme != _activeControlls && !label.empty()) {
-        AnalyticsManager::LogEvent(EventCategoty::controls, EventAction::controls, label);
-        AnalyticsManager::LogEventFA("controls", "controls", label);
-    }
+    AnalyticsManager::LogControlsChange(_activeControlls, Progress::settings().TypeControll);
 
     if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->HUD && level->HUD->HUD)
         level->HUD->HUD->ReInitControlls(level->Player);

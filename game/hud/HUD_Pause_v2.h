@@ -68,8 +68,6 @@ public:
 
     /// "TUTORIAL", the boss's name, or the pack's letter and the level's number, in the current language.
     static std::string Title(int pack, int level);
-    /// What the analytics call a control scheme; empty for an unknown one.
-    static std::string_view SchemeLabel(int typeControll);
 
 private:
     void OnEnable() override;

@@ -40,12 +40,6 @@ bool InMetaScene()
     return false;
 }
 
-const char* ControlsLabel(int scheme)
-{
-    static constexpr const char* kLabels[] = {"brmv", "default", "joystick"};
-    return kLabels[scheme];
-}
-
 } // namespace
 
 // --- Reset ---------------------------------------------------------------------------------------------------------
@@ -170,11 +164,7 @@ void Map_UI_Settings::Hide()
     if (!IsShowed())
         return;
     Game::RemoveState(GameState::Settings);
-    const int scheme = Progress::settings().TypeControll;
-    if (scheme != _activeControlls && scheme >= 0 && scheme <= 2) {
-        AnalyticsManager::LogEvent(EventCategoty::controls, "controls", ControlsLabel(scheme), -1);
-        AnalyticsManager::LogEventFA("controls", "controls", ControlsLabel(scheme));
-    }
+    AnalyticsManager::LogControlsChange(_activeControlls, Progress::settings().TypeControll);
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInit(false);
     AnimPanel::Hide();

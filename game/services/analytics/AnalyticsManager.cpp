@@ -56,6 +56,16 @@ void LogEventFA(std::string_view eventName, std::string_view parameterName, std:
     Guarded([&] { EventServices::Instance().namedEvents->Send(event, values); });
 }
 
+void LogControlsChange(int openedWith, int leftWith)
+{
+    constexpr std::string_view kLabels[] = {"brmv", "default", "joystick"};
+    if (leftWith == openedWith || leftWith < 0 || leftWith >= std::ssize(kLabels))
+        return;
+    const std::string_view label = kLabels[leftWith];
+    LogEvent(EventCategoty::controls, EventAction::controls, label);
+    LogEventFA("controls", "controls", label);
+}
+
 void TryLogEventIfUnique(EventCategoty category, EventAction action, std::string_view label)
 {
     Progress::Analitics& sent = Progress::analitics();

@@ -29,6 +29,10 @@ void LogEvent(std::string_view category, std::string_view action, std::string_vi
 /// Without a parameter name the bare event is sent.
 void LogEventFA(std::string_view eventName, std::string_view parameterName = {}, std::string_view parameterValue = {});
 
+/// Reports the control scheme (0 to 2) that the settings were left with, on both channels; nothing when it is the
+/// one they were opened with, or an unknown one.
+void LogControlsChange(int openedWith, int leftWith);
+
 // Once for each player; the progress remembers them.
 void TryLogEventIfUnique(EventCategoty category, EventAction action, std::string_view label);
 void TryLogEventIfUniqueFA(std::string_view eventName, std::string_view parametrName = {},

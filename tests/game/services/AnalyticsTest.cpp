@@ -45,6 +45,26 @@ TEST(Analytics, CategoryEventsLeaveOutASkippedTutorial)
     EXPECT_THAT(sent, ElementsAre("daily_bonus dailybonus=day 3", testing::MatchesRegex("equipments Drone=.+_TIER_2")));
 }
 
+TEST(Analytics, AControlSchemeIsReportedOnlyWhenTheSettingsAreLeftWithAnotherKnownOne)
+{
+    struct Case { int openedWith, leftWith; bool reported; };
+    for (const auto [openedWith, leftWith, reported] :
+         {Case{1, 2, true}, Case{2, 0, true}, Case{1, 1, false}, Case{1, 3, false}, Case{1, -1, false}}) {
+        StartedGame game;
+        const auto& categories = SentEvents::Replace(&EventServices::categoryEvents);
+        const auto& named = SentEvents::Replace(&EventServices::namedEvents);
+        AnalyticsManager::LogControlsChange(openedWith, leftWith);
+
+        const std::string label = leftWith == 2 ? "joystick" : "brmv";
+        if (reported) {
+            EXPECT_THAT(categories, ElementsAre("controls controls=" + label)) << openedWith << "->" << leftWith;
+            EXPECT_THAT(named, ElementsAre("controls controls=" + label)) << openedWith << "->" << leftWith;
+        } else {
+            EXPECT_TRUE(categories.empty() && named.empty()) << openedWith << "->" << leftWith;
+        }
+    }
+}
+
 TEST(Attribution, TracksOnlyEventsThatHaveAToken)
 {
     StartedGame game;
