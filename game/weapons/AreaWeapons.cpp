@@ -1,7 +1,7 @@
 #include "game/weapons/AreaWeapons.h"
 
 #include "engine/scene/Register.h"
-#include "game/core/behaviours/Surfaces.h"
+#include "game/core/behaviours/BoxBounds.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/Car.h"
 #include "game/vehicles/EntitiesEnurableHandler.h"

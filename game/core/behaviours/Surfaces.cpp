@@ -11,7 +11,6 @@ REGISTER_COMPONENT(RandomizerAlphaRange)
 REGISTER_COMPONENT(DisablerShadow)
 REGISTER_COMPONENT(MoveToParentMesh)
 REGISTER_COMPONENT(tarsk_getScreenPose)
-REGISTER_COMPONENT(BoxBounds)
 
 void MeshRendererHelper::AddMaterial(MeshRenderer& meshRenderer, Material material)
 {
@@ -71,11 +70,6 @@ void tarsk_getScreenPose::OnFrame()
         const Vec3 point = camera->WorldToViewportPoint(Position());
         ShaderProperty<Vec4>(material, "_objectScreenPosition").SetValue({point.x, point.y, 0, 0});
     }
-}
-
-Bounds BoxBounds::GlobalWorldBounds() const
-{
-    return Transformed({center - size * 0.5f, center + size * 0.5f}, Owner().WorldMatrix());
 }
 
 } // namespace brumvex

@@ -115,16 +115,4 @@ private:
     void OnFrame() override;
 };
 
-/// A box that moves with its object.
-class BoxBounds : public Component {
-public:
-    Vec3 center = kZero;
-    Vec3 size = kOne;
-
-    FIELDS(BoxBounds, center, size)
-
-    /// The upright box around it, in the world.
-    Bounds GlobalWorldBounds() const;
-};
-
 } // namespace brumvex
