@@ -9,6 +9,7 @@
 #include "game/level/EnemyGenerator.h"
 #include "game/level/objects/DeadTrigger.h"
 #include "game/vehicles/Car_Enemy.h"
+#include "game/level/LevelsConfig.h"
 #include "game/level/Level_Controller.h"
 #include "game/level/Missions_Level.h"
 #include "game/level/objects/StageObjects.h"
@@ -270,24 +271,24 @@ TEST(PickupPads, ASegmentPadWithoutSegmentsShowsItsPickupAtOnce)
     EXPECT_TRUE(pad.FindDescendant("Bonus")->IsActiveSelf());
 }
 
-/// The yard town with its secret place, played from the map.
+/// The yard town with its secret place, or another level, played from the map.
 struct YardTown {
     TestEngine engine;
 
-    YardTown(bool secretFoundBefore, bool boxWaitsHere, int stage = 0)
+    YardTown(bool secretFoundBefore, bool boxWaitsHere, int stage = 0, int pack = 1, int level = 3)
     {
         Startup::RunAtOnce();
         Progress::Levels& levels = Progress::levels();
-        levels.LastLoad_Pack = 1;
-        levels.LastLoad_Level = 3;
+        levels.LastLoad_Pack = pack;
+        levels.LastLoad_Level = level;
         levels.GetCurrentLevel()->Locked = false;
         levels.GetCurrentLevel()->IsSecretComplete = secretFoundBefore;
         levels.GetCurrentLevel()->StageCurrent = stage;
         levels.BoxOnLevel_Active = boxWaitsHere;
-        levels.BoxOnLevel_Pack = 1;
-        levels.BoxOnLevel_Level = 3;
+        levels.BoxOnLevel_Pack = pack;
+        levels.BoxOnLevel_Level = level;
         levels.BoxOnLevel_Type = GiftBox_Type::Silver;
-        Game::LoadLevel(1, 3);
+        Game::LoadLevel(pack, level);
         EXPECT_TRUE(engine.RunUntil([] { return Level_Controller::Instance() && Level_Controller::IsGamePlay(); }));
     }
 };
@@ -319,6 +320,27 @@ TEST(LevelFinds, ALevelThatHoldsTheMapsGiftBoxIsABoxHunt)
     Collider& car = *town.engine.Spawn("tag: Player\nSphereCollider: {trigger: true}").Get<Collider>();
     World::Find<BoxOnLevel_Giftboxes>()->OnTriggerEnter(car);
     EXPECT_TRUE(Level_Controller::Instance()->Loot.BoxOnLevel_Collect);
+}
+
+TEST(LevelFinds, EveryLevelButTheBossesHoldsOneGiftBoxSpotThatIsSeenAndHeardWhenTaken)
+{
+    std::vector<std::pair<int, int>> levels;
+    {
+        TestEngine engine;
+        Startup::RunAtOnce();
+        for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs)
+            for (const LevelDesign& level : pack.Levels)
+                if (pack.Pack > 0 && !level.IsBossLevel())
+                    levels.emplace_back(pack.Pack, level.Level);
+    }
+    ASSERT_FALSE(levels.empty());
+    for (const auto& [pack, level] : levels) {
+        YardTown town(false, true, 0, pack, level);
+        const std::vector<Ref<BoxOnLevel_Giftboxes>> spots = World::FindAll<BoxOnLevel_Giftboxes>(Inactive::Include);
+        ASSERT_EQ(spots.size(), 1u) << pack << "_" << level;
+        EXPECT_TRUE(spots[0]->PremiumGFX_Animator && spots[0]->MechanistGFX_Animator) << pack << "_" << level;
+        EXPECT_TRUE(spots[0]->Owner().FindDescendant("Boxes/Sound")) << pack << "_" << level;
+    }
 }
 
 TEST(LevelFinds, TheFloorButtonCallsTheHelicopterDownAndCountsOnce)
