@@ -86,6 +86,8 @@ struct Sdl {
         // Left to itself, SDL falls back on drivers that show nothing.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        // Through EGL, the renderer can make a second context that shares the window's objects on a thread of its own.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw Error("The game cannot open a window, because there is no display.");
         // A terminal that closes should end the game in as orderly a way.

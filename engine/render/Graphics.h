@@ -9,13 +9,15 @@ struct GraphicsSettings {
     float renderScale = 0.9f; ///< The world's share of the screen's width and height; the interface is at full size
     bool shadows = true;
     bool outlines = true;
+    bool secondThread = true; ///< Where the processor draws, a second thread sets up a share of the solid world
 
     static GraphicsSettings& Instance();
 };
 
 /// What the world's last frame took.
 struct DrawStatistics {
-    int triangles = 0; ///< Of the meshes in view, counted once
+    int triangles = 0;       ///< Of the meshes in view, counted once
+    int sharedTriangles = 0; ///< Of those, what the second thread set up
     int quads = 0;
     int drawCalls = 0;
 

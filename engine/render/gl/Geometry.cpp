@@ -46,7 +46,6 @@ Triangles FirstOf(const Triangles& triangles, std::size_t count)
 
 Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<int>(triangles.indices.size()))
 {
-    using Vertex = Triangles::Vertex;
     glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(triangles.vertices).size_bytes(), triangles.vertices.data(),
@@ -54,6 +53,14 @@ Geometry::Buffers::Buffers(const Triangles& triangles) : indexCount(static_cast<
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles.indices).size_bytes(), triangles.indices.data(),
                  GL_STATIC_DRAW);
+    Feed();
+}
+
+void Geometry::Buffers::Feed() const
+{
+    using Vertex = Triangles::Vertex;
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
@@ -88,6 +95,11 @@ const Geometry::Buffers& Geometry::Of(Part part) const
 void Geometry::Bind(Part part) const
 {
     glBindVertexArray(Of(part).array);
+}
+
+void Geometry::Feed(Part part) const
+{
+    Of(part).Feed();
 }
 
 void Geometry::Draw(Part part, int instances) const

@@ -27,11 +27,14 @@ public:
 
     /// Binds the vertex array of a part. Attributes 0 to 2 are position, normal and colour.
     void Bind(Part part) const;
+    /// Points the bound vertex array at a part, for a context that shares the buffers but not the arrays.
+    void Feed(Part part) const;
     void Draw(Part part, int instances) const;
 
 private:
     struct Buffers {
         explicit Buffers(const Triangles& triangles);
+        void Feed() const;
 
         Name array{Kind::VertexArray};
         Name vertices{Kind::Buffer};

@@ -31,6 +31,11 @@ Vec3 Energy(const Color& color)
     return Rgb(color) * Rgb(color);
 }
 
+bool IsSolid(const Item& item)
+{
+    return item.visible && !item.blended;
+}
+
 /// The wanted items, in runs.
 template <class Predicate>
 std::vector<const Item*> Select(const MeshQueue& queue, Predicate wanted)
@@ -41,6 +46,25 @@ std::vector<const Item*> Select(const MeshQueue& queue, Predicate wanted)
             items.push_back(item);
     }
     return items;
+}
+
+/// Items in runs, in two shares of about as many triangles: the first runs and the rest, so that where two meshes meet
+/// at one depth, the one drawn later wins as it would in one pass. Runs stay whole.
+std::pair<std::vector<const Item*>, std::vector<const Item*>> Split(const std::vector<const Item*>& items)
+{
+    const auto trianglesOf = [](const Item* item) { return std::size_t(item->geometry->TriangleCount()); };
+    std::size_t left = 0;
+    for (const Item* item : items)
+        left += trianglesOf(item);
+    std::size_t first = 0;
+    for (std::size_t taken = 0; first < items.size() && taken < left;) {
+        const Item* head = items[first];
+        for (; first < items.size() && MeshQueue::SameRun(*items[first], *head); ++first) {
+            taken += trianglesOf(items[first]);
+            left -= trianglesOf(items[first]);
+        }
+    }
+    return {{items.begin(), items.begin() + first}, {items.begin() + first, items.end()}};
 }
 
 void PointAtInstances(std::size_t first, bool hulls)
@@ -94,8 +118,8 @@ std::pair<Mat4, float> FitToCasters(std::span<const Item* const> casters, Vec3 t
 
 } // namespace
 
-MeshPainter::MeshPainter()
-    : _shadowProgram(kHullShader.vertex, kHullShader.fragment),
+MeshPainter::MeshPainter(bool feedsArrays, DrawStatistics& statistics)
+    : _feedsArrays(feedsArrays), _statistics(statistics), _shadowProgram(kHullShader.vertex, kHullShader.fragment),
       _outlineProgram(kHullShader.vertex, kHullShader.fragment, kOutlineFeature)
 {}
 
@@ -112,6 +136,7 @@ void MeshPainter::DrawShadows(const MeshQueue& queue)
 
     const SavedTarget before;
     Target::Fit(_shadowMap, glm::ivec2(kShadowMapSize), Target::Layout::Shadow);
+    _shadowTexture = _shadowMap->Texture();
     _shadowMap->Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -122,12 +147,39 @@ void MeshPainter::DrawShadows(const MeshQueue& queue)
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void MeshPainter::Follow(const MeshPainter& painter, float now)
+{
+    _shadows = painter._shadows;
+    _shadowTexture = painter._shadowTexture;
+    _now = now;
+}
+
 void MeshPainter::DrawSolid(const MeshQueue& queue)
 {
-    DrawSurfaces(queue, Select(queue, [](const Item& item) { return item.visible && !item.blended; }));
+    DrawSurfaces(queue, Select(queue, IsSolid));
+}
+
+void MeshPainter::DrawSolid(const MeshQueue& queue, const Items& items)
+{
+    DrawSurfaces(queue, items);
+}
+
+std::pair<MeshPainter::Items, MeshPainter::Items> MeshPainter::SplitSolid(const MeshQueue& queue)
+{
+    return Split(Select(queue, IsSolid));
+}
+
+std::pair<MeshPainter::Items, MeshPainter::Items> MeshPainter::SplitOutlined(const MeshQueue& queue)
+{
+    return Split(Select(queue, &Item::outlined));
 }
 
 void MeshPainter::DrawOutlines(const MeshQueue& queue, float shareOfHeight)
+{
+    DrawOutlines(queue, shareOfHeight, Select(queue, &Item::outlined));
+}
+
+void MeshPainter::DrawOutlines(const MeshQueue& queue, float shareOfHeight, const Items& items)
 {
     const View& view = queue.GetView();
     const Vec2 width = 2 * shareOfHeight * Vec2(view.halfExtent.y / view.halfExtent.x, 1);
@@ -138,7 +190,7 @@ void MeshPainter::DrawOutlines(const MeshQueue& queue, float shareOfHeight)
     _outlineProgram.Set("setBack", Vec2(back.z, back.w));
     _outlineProgram.Set("ink", kInk);
     glCullFace(GL_FRONT);
-    DrawRuns(Select(queue, &Item::outlined), Geometry::Part::Hull);
+    DrawRuns(items, Geometry::Part::Hull);
     glCullFace(GL_BACK);
 }
 
@@ -153,7 +205,7 @@ void MeshPainter::DrawBlended(const MeshQueue& queue)
 void MeshPainter::DrawSurfaces(const MeshQueue& queue, const Items& items)
 {
     if (_shadows)
-        glBindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
+        glBindTexture(GL_TEXTURE_2D, _shadowTexture);
 
     const Item* last = nullptr;
     std::vector<const Program*> withScene; // A program keeps its uniforms, so the scene's are set once for each
@@ -185,7 +237,7 @@ void MeshPainter::DrawRuns(const Items& items, Geometry::Part part, const std::f
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     glBufferData(GL_ARRAY_BUFFER, std::span(instances).size_bytes(), instances.data(), GL_STREAM_DRAW);
 
-    DrawStatistics& statistics = DrawStatistics::Instance();
+    DrawStatistics& statistics = _statistics;
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const Item& item = *items[first];
         while (end < items.size() && MeshQueue::SameRun(*items[end], item))
@@ -196,7 +248,12 @@ void MeshPainter::DrawRuns(const Items& items, Geometry::Part part, const std::f
         (item.surface->twoSided ? glDisable : glEnable)(GL_CULL_FACE);
         glFrontFace(item.mirrored ? GL_CW : GL_CCW);
         const bool hulls = part != Geometry::Part::Surface;
-        item.geometry->Bind(part);
+        if (_feedsArrays) {
+            item.geometry->Feed(part);
+            glBindBuffer(GL_ARRAY_BUFFER, _instances);
+        } else {
+            item.geometry->Bind(part);
+        }
         PointAtInstances(first, hulls);
         item.geometry->Draw(part, count);
         ++statistics.drawCalls;
@@ -234,7 +291,7 @@ void MeshPainter::SetScene(Program& program, const MeshQueue& queue) const
     program.Set("bakedLight", 1.0f - kShadowLoss * (1 - light.sunIntensity));
     program.Set("fogColor", Rgb(light.fog.color));
     program.Set("fogRange", Vec2(light.fog.start, fogDepth > 0 ? 1 / fogDepth : 0));
-    program.Set("time", Time::Now());
+    program.Set("time", _now ? *_now : Time::Now());
     if (!_shadows)
         return;
     program.Set("worldToShadow", _shadows->fromWorld);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshQueue.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Objects.h"
@@ -13,19 +14,32 @@ namespace brumvex::gl {
 /// Draws a queue of meshes, pass by pass. Equal meshes go in one call.
 class MeshPainter {
 public:
-    MeshPainter();
-
-    /// Fills the shadow map for the passes that follow.
-    void DrawShadows(const MeshQueue& queue);
-
-    void DrawSolid(const MeshQueue& queue);
-    void DrawOutlines(const MeshQueue& queue, float shareOfHeight);
-    void DrawBlended(const MeshQueue& queue);
-
-private:
     using Item = MeshQueue::Item;
     using Items = std::vector<const Item*>;
 
+    /// One that `feedsArrays` points a vertex array of its own at each mesh, for a context that shares the meshes'
+    /// buffers but not their vertex arrays. It counts what it draws into `statistics`.
+    explicit MeshPainter(bool feedsArrays = false, DrawStatistics& statistics = DrawStatistics::Instance());
+
+    /// Fills the shadow map for the passes that follow.
+    void DrawShadows(const MeshQueue& queue);
+    /// Draws from now on as `painter` does, with the shadows it drew last, and at the time `now`: from a context that
+    /// shares its objects, on a thread that leaves the engine's services alone.
+    void Follow(const MeshPainter& painter, float now);
+
+    void DrawSolid(const MeshQueue& queue);
+    /// Some of the solid items, in runs.
+    void DrawSolid(const MeshQueue& queue, const Items& items);
+    /// The solid items, and the outlined ones, each in two shares of about as many triangles, in runs.
+    static std::pair<Items, Items> SplitSolid(const MeshQueue& queue);
+    static std::pair<Items, Items> SplitOutlined(const MeshQueue& queue);
+
+    void DrawOutlines(const MeshQueue& queue, float shareOfHeight);
+    /// Some of the outlined items, in runs.
+    void DrawOutlines(const MeshQueue& queue, float shareOfHeight, const Items& items);
+    void DrawBlended(const MeshQueue& queue);
+
+private:
     void DrawSurfaces(const MeshQueue& queue, const Items& items);
 
     /// Draws each run of items that differ only in their instance, after calling `prepare` with its first.
@@ -39,12 +53,16 @@ private:
         float texelSize;
     };
 
+    const bool _feedsArrays;
+    DrawStatistics& _statistics;
     std::map<std::vector<std::string_view>, Program> _surfacePrograms; ///< By their features
     Program _shadowProgram;
     Program _outlineProgram;
     Name _instances{Kind::Buffer};
     std::unique_ptr<Target> _shadowMap;
     std::optional<Shadows> _shadows;
+    GLuint _shadowTexture = 0; ///< This painter's map, or the one it takes its shadows from
+    std::optional<float> _now; ///< Instead of the engine's clock
 };
 
 } // namespace brumvex::gl

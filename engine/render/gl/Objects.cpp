@@ -15,6 +15,8 @@ struct UnusedObjects {
     std::shared_ptr<Name::Unused> list = std::make_shared<Name::Unused>();
 };
 
+thread_local std::shared_ptr<Name::Unused> tUnused; ///< Set on threads other than the engine's
+
 void Attach(GLuint program, GLenum stage, const std::string& source)
 {
     const GLuint shader = glCreateShader(stage);
@@ -33,7 +35,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source)
 
 } // namespace
 
-Name::Name(Kind kind) : _kind(kind), _unused(Service<UnusedObjects>().list)
+Name::Name(Kind kind) : _kind(kind), _unused(tUnused ? tUnused : Service<UnusedObjects>().list)
 {
     switch (kind) {
     case Kind::Buffer: glGenBuffers(1, &_id); break;
@@ -63,6 +65,16 @@ void DeleteUnused()
         case Kind::Program: glDeleteProgram(id); break;
         }
     }
+}
+
+std::shared_ptr<Name::Unused> UnusedList()
+{
+    return Service<UnusedObjects>().list;
+}
+
+void UseUnusedList(std::shared_ptr<Name::Unused> list)
+{
+    tUnused = std::move(list);
 }
 
 bool IsSoftware()
@@ -130,6 +142,11 @@ void Program::Set(const char* uniform, Vec4 value)
 void Program::Set(const char* uniform, const Mat4& value)
 {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Program::SetUnit(const char* sampler, int unit)
+{
+    glUniform1i(Location(sampler), unit);
 }
 
 Target::Target(glm::ivec2 size, Layout layout) : _size(size), _layout(layout)

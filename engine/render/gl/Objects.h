@@ -37,6 +37,11 @@ private:
 /// Deletes the objects whose owners have gone.
 void DeleteUnused();
 
+/// The list that DeleteUnused empties, for a thread with a context that shares the frame's objects: names made
+/// there go on it without asking the engine, and must end while the frame's context is not deleting.
+std::shared_ptr<Name::Unused> UnusedList();
+void UseUnusedList(std::shared_ptr<Name::Unused> list);
+
 /// Whether the processor does the drawing.
 bool IsSoftware();
 
@@ -57,6 +62,8 @@ public:
     void Set(const char* uniform, Vec3 value);
     void Set(const char* uniform, Vec4 value);
     void Set(const char* uniform, const Mat4& value);
+    /// Which texture unit a sampler reads.
+    void SetUnit(const char* sampler, int unit);
 
 private:
     GLint Location(const char* uniform);

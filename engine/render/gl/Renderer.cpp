@@ -123,6 +123,8 @@ void Renderer::DrawWorld()
     const glm::ivec2 size = glm::max(glm::round(Vec2(screen.Size()) * scale), 1.0f);
     Target::Fit(_world, size, _software ? Target::Layout::ColorAndDepth : Target::Layout::Multisampled);
     _world->Bind();
+    if (_software && !_helper)
+        _helper = SolidHelper::Make();
     DrawCameras(cameras, static_cast<float>(screen.Size().x) / screen.Size().y);
 
     const Target* picture = _world.get();
@@ -164,11 +166,12 @@ void Renderer::DrawCameras(std::span<const Ref<Camera>> cameras, float aspect)
         scene.AddWorld();
         if (camera->renderType == CameraRenderType::Base)
             scene.AddSky();
-        DrawScene(scene, std::exchange(isFirst, false));
+        SolidHelper* helper = settings.secondThread && _helper ? _helper->get() : nullptr;
+        DrawScene(scene, std::exchange(isFirst, false), helper);
     }
 }
 
-void Renderer::DrawScene(const Scene& scene, bool clearsColor)
+void Renderer::DrawScene(const Scene& scene, bool clearsColor, SolidHelper* helper)
 {
     for (const QuadList* list : {&scene.stars, &scene.marks, &scene.quads, &scene.onTop})
         QuadPainter::Prepare(*list);
@@ -181,12 +184,26 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor)
     if (clearsColor)
         ClearColor();
     glClear(GL_DEPTH_BUFFER_BIT);
-    _meshes.DrawSolid(scene.meshes);
-    // Hands the solid world to the rasteriser's threads now, so that they fill it while this thread sets up the
-    // outlines and the sky; otherwise all of it waits for the stretch.
-    glFlush();
-    if (scene.outline > 0)
-        _meshes.DrawOutlines(scene.meshes, scene.outline);
+    if (helper) {
+        // The helper draws the later runs of the solid world and of the outlines while this thread draws the first.
+        auto [solid, solidShared] = MeshPainter::SplitSolid(scene.meshes);
+        auto [inked, inkedShared] = scene.outline > 0 ? MeshPainter::SplitOutlined(scene.meshes)
+                                                      : std::pair<MeshPainter::Items, MeshPainter::Items>();
+        helper->Start(scene.meshes, {std::move(solidShared), std::move(inkedShared), scene.outline}, _meshes,
+                      _world->Size());
+        _meshes.DrawSolid(scene.meshes, solid);
+        glFlush();
+        if (!inked.empty())
+            _meshes.DrawOutlines(scene.meshes, scene.outline, inked);
+        helper->Finish();
+    } else {
+        _meshes.DrawSolid(scene.meshes);
+        // Hands the solid world to the rasteriser's threads now, so that they fill it while this thread sets up the
+        // outlines and the sky; otherwise all of it waits for the stretch.
+        glFlush();
+        if (scene.outline > 0)
+            _meshes.DrawOutlines(scene.meshes, scene.outline);
+    }
 
     glDepthMask(GL_FALSE);
     if (scene.hasSky)

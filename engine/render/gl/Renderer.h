@@ -5,6 +5,7 @@
 #include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/QuadPainter.h"
 #include "engine/render/gl/SkyPainter.h"
+#include "engine/render/gl/SolidHelper.h"
 
 namespace brumvex {
 class Camera;
@@ -53,8 +54,9 @@ public:
     static Picture ReadPixels(glm::ivec2 size);
 
 private:
-    /// Over the bound framebuffer, whose depth it clears first, and its colour too if asked.
-    void DrawScene(const Scene& scene, bool clearsColor);
+    /// Over the bound framebuffer, whose depth it clears first, and its colour too if asked. A `helper` draws a share
+    /// of the solid pass, into a picture of the world's size.
+    void DrawScene(const Scene& scene, bool clearsColor, SolidHelper* helper = nullptr);
     void DrawCameras(std::span<const Ref<Camera>> cameras, float aspect);
     const Target& Blurred(const Target& picture, float amount);
     void Stretch(const Target& picture, std::vector<std::string_view> features, const Color& tint = kClear,
@@ -63,6 +65,8 @@ private:
     const bool _software = IsSoftware();
     const bool _gathers = HasGather();
     MeshPainter _meshes;
+    /// Shares the world's solid pass, where the processor draws. Made with the first world drawn.
+    std::optional<std::unique_ptr<SolidHelper>> _helper;
     QuadPainter _quads;
     SkyPainter _sky;
     std::map<std::vector<std::string_view>, Program> _screenPrograms; ///< By their features

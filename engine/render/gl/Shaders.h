@@ -28,4 +28,7 @@ extern const ShaderSource kSkyShader;
 /// shaders of version 3.1 compile; TINT.
 extern const ShaderSource kScreenShader;
 
+/// One triangle that covers the target with a picture and its depth, where that is nearer than what it holds.
+extern const ShaderSource kDepthMergeShader;
+
 } // namespace brumvex::gl

@@ -96,10 +96,40 @@ TEST_F(Drawing, EqualMeshesGoInOneCallAndThoseOutOfSightInNone)
     EXPECT_EQ(DrawStatistics::Instance().triangles, withOne.triangles + 20);
 }
 
+TEST_F(Drawing, ASecondThreadSharesTheSolidWorldAndLeavesThePictureAsItWas)
+{
+    engine.Spawn("{rotation: [45, 90, 0], Light: {}}");
+    // Tiles of several colours in runs of their own, overlapping and at one height, so that the shares meet.
+    for (int index = 0; index < 12; ++index) {
+        SpawnRedTile(fmt::format("position: [{}, {}, {}], rotation: [0, {}, 0], scale: 0.8", index % 4 * 1.5 - 2,
+                                 index % 3 == 0 ? 1 : 1.5, index / 4 * 1.5 - 1, index * 17));
+        engine.Spawn(fmt::format("{{position: [{}, 1.5, {}], MeshRenderer: {{mesh: tile, color: '#{:02x}80ff'}}}}",
+                                 index % 4 * 1.5 - 1.5, index / 4 * 1.5 - 1.5, index * 20));
+    }
+    const auto draw = [](bool secondThread) {
+        GraphicsSettings::Instance().secondThread = secondThread;
+        Picture picture = Offscreen::Capture();
+        return std::pair(std::move(picture), DrawStatistics::Instance());
+    };
+    const auto [alone, aloneCounts] = draw(false);
+    const auto [shared, sharedCounts] = draw(true);
+
+    EXPECT_EQ(aloneCounts.sharedTriangles, 0);
+    EXPECT_GT(sharedCounts.sharedTriangles, 0);
+    EXPECT_LT(sharedCounts.sharedTriangles, sharedCounts.triangles);
+    EXPECT_EQ(sharedCounts.triangles, aloneCounts.triangles);
+    ASSERT_EQ(shared.pixels.size(), alone.pixels.size());
+    int differing = 0;
+    for (std::size_t at = 0; at < alone.pixels.size(); ++at)
+        differing += std::abs(int(shared.pixels[at]) - int(alone.pixels[at])) > 2;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, TheSkyShowsItsGradientAndCloudsWhereverTheCameraLooks)
 {
-    const Sky sky = engine.Spawn("{Environment: {sky: {top: '#0a1030', horizon: '#e0a060', bottom: '#203010', "
-                                 "clouds: '#ffffffa0'}}}")
+    const Sky sky = engine
+                        .Spawn("{Environment: {sky: {top: '#0a1030', horizon: '#e0a060', bottom: '#203010', "
+                               "clouds: '#ffffffa0'}}}")
                         .Get<Environment>()
                         ->sky;
     float worst = 0;
@@ -113,7 +143,7 @@ TEST_F(Drawing, TheSkyShowsItsGradientAndCloudsWhereverTheCameraLooks)
                 const Color expected = SkyColor(sky, camera->ScreenPointToRay({x + 0.5f, y + 0.5f}).direction);
                 const auto bytes = picture.At(x, picture.height - 1 - y);
                 for (const auto& [got, wanted] : {std::pair(bytes[0], expected.r), std::pair(bytes[1], expected.g),
-                                                 std::pair(bytes[2], expected.b)})
+                                                  std::pair(bytes[2], expected.b)})
                     worst = std::max(worst, std::abs(got / 255.f - wanted));
             }
         }
