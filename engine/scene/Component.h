@@ -7,6 +7,8 @@
 #include "engine/scene/Sequence.h"
 #include "engine/scene/Time.h"
 
+#include <concepts>
+
 namespace brumvex {
 
 class Collider;
@@ -100,5 +102,13 @@ private:
     bool _started = false;
     bool _watching = false;
 };
+
+/// Switches the component's object on or off, for a reference that may be empty or dead: then nothing happens.
+template <std::derived_from<Component> T>
+void SetActive(const Ref<T>& component, bool active)
+{
+    if (component)
+        component->Owner().SetActive(active);
+}
 
 } // namespace brumvex

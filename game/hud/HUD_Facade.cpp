@@ -30,13 +30,6 @@ namespace {
 constexpr float kTutorialStagePanelDelay = 2;
 constexpr int kX5 = 5;
 
-template <class T>
-void Activate(const Ref<T>& part)
-{
-    if (part)
-        part->Owner().SetActive(true);
-}
-
 void LeaveTime()
 {
     Time::SetScale(1);
@@ -47,11 +40,11 @@ void LeaveTime()
 
 void HUD_Facade::OnStart()
 {
-    Activate(HUD);
-    Activate(StartCounter);
-    Activate(Revive);
-    Activate(Results);
-    Activate(Pause);
+    SetActive(HUD, true);
+    SetActive(StartCounter, true);
+    SetActive(Revive, true);
+    SetActive(Results, true);
+    SetActive(Pause, true);
 }
 
 void HUD_Facade::OnFrame()

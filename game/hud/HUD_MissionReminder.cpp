@@ -36,12 +36,6 @@ Ref<HUD_Missions> MissionList()
     return level->HUD->HUD->Missions;
 }
 
-void SetShown(const Ref<Text>& text, bool shown)
-{
-    if (text)
-        text->Owner().SetActive(shown);
-}
-
 } // namespace
 
 void HUD_MissionReminder::Init(MissionType type)
@@ -57,21 +51,21 @@ void HUD_MissionReminder::Init(MissionType type)
     MissionsConfig& config = MissionsConfig::Instance();
     if (Ico)
         Ico->sprite = config.GetIco(type);
-    SetShown(Description_Text, false);
-    SetShown(DescriptionBox_Text, false);
-    SetShown(Current_Text, false);
-    SetShown(Target_Text, false);
+    SetActive(Description_Text, false);
+    SetActive(DescriptionBox_Text, false);
+    SetActive(Current_Text, false);
+    SetActive(Target_Text, false);
 
     const std::string key = config.GetDescriptionOnLevel(type);
     if (type == MissionType::FindBox_onLevel) {
         DescriptionBox_Text->SetKey(key);
-        SetShown(DescriptionBox_Text, true);
+        SetActive(DescriptionBox_Text, true);
         return;
     }
     Description_Text->SetKey(key);
-    SetShown(Description_Text, true);
-    SetShown(Current_Text, true);
-    SetShown(Target_Text, true);
+    SetActive(Description_Text, true);
+    SetActive(Current_Text, true);
+    SetActive(Target_Text, true);
     Current_Text->SetText(fmt::format("{}", mission ? mission->Counter : 0));
     if (Target_Text)
         Target_Text->SetText(fmt::format("/{}", mission ? mission->TargetCount : 0));

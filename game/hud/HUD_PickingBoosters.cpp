@@ -20,12 +20,6 @@ constexpr float kSecondsBetweenPopUps = 0.25f;
 constexpr const char* kBoostersOn = "pickingBoosters_ON";
 constexpr const char* kResourcesOn = "pickingResources_ON";
 
-void SetShown(const Ref<Image>& image, bool shown)
-{
-    if (image)
-        image->Owner().SetActive(shown);
-}
-
 } // namespace
 
 void HUD_PickingBoosters::OnStart()
@@ -60,9 +54,9 @@ Sequence HUD_PickingBoosters::ShowQueue()
 
 void HUD_PickingBoosters::Show(Pickup pickup)
 {
-    SetShown(imgBomb, false);
-    SetShown(imgHP, false);
-    SetShown(imgTurbo, false);
+    SetActive(imgBomb, false);
+    SetActive(imgHP, false);
+    SetActive(imgTurbo, false);
     if (itemResourceData.panel)
         itemResourceData.panel->Hide();
 

@@ -19,12 +19,6 @@ namespace {
 
 constexpr float kHideTime = 0.5f;
 
-void SetActive(const Ref<Button>& button, bool active)
-{
-    if (button)
-        button->Owner().SetActive(active);
-}
-
 } // namespace
 
 void HUD_Revive::OnEnable()

@@ -20,12 +20,6 @@ namespace {
 constexpr const char* kIncreased = "is_INCREASED";
 constexpr const char* kComplete = "is_COMPLETE";
 
-void SetShown(const Ref<Text>& text, bool shown)
-{
-    if (text)
-        text->Owner().SetActive(shown);
-}
-
 void SetParentShown(const Ref<Object>& object, bool shown)
 {
     if (!object)
@@ -63,19 +57,19 @@ void HUD_Mission_Item::Init(brumvex::MissionType missionType, float targetCount,
 
 void HUD_Mission_Item::ShowTexts()
 {
-    SetShown(CurrentText, false);
-    SetShown(Description, false);
-    SetShown(DescriptionBox, false);
+    SetActive(CurrentText, false);
+    SetActive(Description, false);
+    SetActive(DescriptionBox, false);
 
     const std::string key = MissionsConfig::Instance().GetDescriptionOnLevel(MissionType);
     const Ref<Text>& description = MissionType == MissionType::FindBox_onLevel ? DescriptionBox : Description;
     if (description) {
         description->SetKey(key);
-        SetShown(description, true);
+        SetActive(description, true);
     }
     if (MissionType != MissionType::FindBox_onLevel) {
-        SetShown(CurrentText, true);
-        SetShown(TargetText, true);
+        SetActive(CurrentText, true);
+        SetActive(TargetText, true);
     }
 }
 
@@ -101,8 +95,8 @@ void HUD_Mission_Item::ShowCount(float current)
 {
     if (MissionType == MissionType::FindBox_onLevel) {
         // A box is found or not: it has no count, neither of what was found nor of what is wanted.
-        SetShown(CurrentText, false);
-        SetShown(TargetText, false);
+        SetActive(CurrentText, false);
+        SetActive(TargetText, false);
     } else {
         if (CurrentText)
             CurrentText->SetText(fmt::format("{}", current));

@@ -43,12 +43,6 @@ Ref<Object> PlaceCarModel(const CarsData::Car* car, const Ref<Object>& place)
     return Ref<Object>(&model);
 }
 
-void ShowAnimatorObject(const Ref<Animator>& animator, bool shown)
-{
-    if (animator)
-        animator->Owner().SetActive(shown);
-}
-
 } // namespace
 
 void CinematicBoss::OnStart()
@@ -120,20 +114,20 @@ void Cinematic_Boss_Intro_01::SetWall(bool solid)
 
 void Cinematic_Boss_Defeat::OnCreate()
 {
-    ShowAnimatorObject(animator, false);
+    SetActive(animator, false);
 }
 
 void Cinematic_Boss_Defeat::Activate()
 {
     CinematicBoss::Activate();
-    ShowAnimatorObject(animator, true);
+    SetActive(animator, true);
     if (actionAfteActivate)
         actionAfteActivate();
 }
 
 void Cinematic_ImprisonedCar::OnCreate()
 {
-    ShowAnimatorObject(animator, false);
+    SetActive(animator, false);
 }
 
 void Cinematic_ImprisonedCar::Init()
@@ -143,7 +137,7 @@ void Cinematic_ImprisonedCar::Init()
         Destroy(&Owner());
         return;
     }
-    ShowAnimatorObject(animator, true);
+    SetActive(animator, true);
     const CarsData& cars = CarsData::Instance();
     PlaceCarModel(cars.GetCarData(Progress::cars().GetCurrentCar().ID), placeForPlayerCar);
     const Progress::Levels& levels = Progress::levels();

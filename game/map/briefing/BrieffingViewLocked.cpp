@@ -39,13 +39,6 @@ constexpr float kRepairShown = 1;
 const Color kEnough{1, 1, 1, 1};
 const Color kShort{1, 0, 0, 1};
 
-template <class T>
-void SetActive(const Ref<T>& component, bool active)
-{
-    if (component)
-        component->Owner().SetActive(active);
-}
-
 Ref<Map_Planet> CurrentPlanet()
 {
     const Ref<Map_Controller> map = Map_Controller::Instance();

@@ -122,6 +122,14 @@ TEST(Objects, SwitchedThroughAReferencePassOverAnEmptyOrDeadOne)
     EXPECT_FALSE(live->IsActiveSelf());
     EXPECT_NO_THROW(SetActive(dead, true));
     EXPECT_NO_THROW(SetActive(Ref<Object>(), true));
+
+    // Through one of its components, the object is what is switched.
+    const Ref<Probe> probe = engine.Spawn("{name: probed, Probe: {}}").Get<Probe>();
+    SetActive(probe, false);
+    EXPECT_FALSE(probe->Owner().IsActiveSelf());
+    DestroyNow(Ref<Object>(&probe->Owner()));
+    EXPECT_NO_THROW(SetActive(probe, true));
+    EXPECT_NO_THROW(SetActive(Ref<Probe>(), true));
 }
 
 TEST(Objects, KeepTheirPlaceInTheWorldWhenTheyChangeParents)
