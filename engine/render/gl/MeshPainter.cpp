@@ -48,25 +48,6 @@ std::vector<const Item*> Select(const MeshQueue& queue, Predicate wanted)
     return items;
 }
 
-/// Items in runs, in two shares of about as many triangles: the first runs and the rest, so that where two meshes meet
-/// at one depth, the one drawn later wins as it would in one pass. Runs stay whole.
-std::pair<std::vector<const Item*>, std::vector<const Item*>> Split(const std::vector<const Item*>& items)
-{
-    const auto trianglesOf = [](const Item* item) { return std::size_t(item->geometry->TriangleCount()); };
-    std::size_t left = 0;
-    for (const Item* item : items)
-        left += trianglesOf(item);
-    std::size_t first = 0;
-    for (std::size_t taken = 0; first < items.size() && taken < left;) {
-        const Item* head = items[first];
-        for (; first < items.size() && MeshQueue::SameRun(*items[first], *head); ++first) {
-            taken += trianglesOf(items[first]);
-            left -= trianglesOf(items[first]);
-        }
-    }
-    return {{items.begin(), items.begin() + first}, {items.begin() + first, items.end()}};
-}
-
 void PointAtInstances(std::size_t first, bool hulls)
 {
     using Instance = MeshQueue::Instance;
@@ -164,14 +145,53 @@ void MeshPainter::DrawSolid(const MeshQueue& queue, const Items& items)
     DrawSurfaces(queue, items);
 }
 
-std::pair<MeshPainter::Items, MeshPainter::Items> MeshPainter::SplitSolid(const MeshQueue& queue)
+MeshPainter::Shares MeshPainter::Share(const MeshQueue& queue)
 {
-    return Split(Select(queue, IsSolid));
-}
+    const Mat4& toClip = queue.GetView().viewProjection;
+    const auto across = [&](const Item* item) {
+        const Vec4 clip = toClip * Vec4(item->centre, 1);
+        return clip.w > 0 ? clip.x / clip.w : 0.0f;
+    };
+    const Items solid = Select(queue, IsSolid);
+    std::vector<std::pair<float, int>> weighed; // Across the screen, and triangles
+    int left = 0;
+    for (const Item* item : solid) {
+        weighed.emplace_back(across(item), item->geometry->TriangleCount());
+        left += item->geometry->TriangleCount();
+    }
+    std::ranges::sort(weighed);
+    float line = 1;
+    for (int taken = 0; const auto& [x, triangles] : weighed) {
+        if (taken >= left) {
+            line = x;
+            break;
+        }
+        taken += triangles;
+        left -= triangles;
+    }
 
-std::pair<MeshPainter::Items, MeshPainter::Items> MeshPainter::SplitOutlined(const MeshQueue& queue)
-{
-    return Split(Select(queue, &Item::outlined));
+    Shares shares;
+    Vec2 low(1);
+    Vec2 high(-1);
+    const auto share = [&](const Items& items, std::array<Items, 2>& into) {
+        for (const Item* item : items) {
+            const bool second = across(item) >= line;
+            into[second].push_back(item);
+            if (!second)
+                continue;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vec4 clip = toClip * Vec4(item->centre + item->extents * sign, 1);
+                const Vec2 onScreen = clip.w > 1e-4f ? Vec2(clip) / clip.w : Vec2(0);
+                low = clip.w > 1e-4f ? glm::min(low, onScreen) : Vec2(-1);
+                high = clip.w > 1e-4f ? glm::max(high, onScreen) : Vec2(1);
+            }
+        }
+    };
+    share(solid, shares.solid);
+    share(Select(queue, &Item::outlined), shares.outlined);
+    shares.secondArea = Vec4(glm::clamp(low, -1.0f, 1.0f), glm::clamp(high, -1.0f, 1.0f));
+    return shares;
 }
 
 void MeshPainter::DrawOutlines(const MeshQueue& queue, float shareOfHeight)

@@ -30,9 +30,14 @@ public:
     void DrawSolid(const MeshQueue& queue);
     /// Some of the solid items, in runs.
     void DrawSolid(const MeshQueue& queue, const Items& items);
-    /// The solid items, and the outlined ones, each in two shares of about as many triangles, in runs.
-    static std::pair<Items, Items> SplitSolid(const MeshQueue& queue);
-    static std::pair<Items, Items> SplitOutlined(const MeshQueue& queue);
+    /// The solid and the outlined items in two shares, in runs: those left of a line across the screen, and those
+    /// right of it, with about as many triangles on each side.
+    struct Shares {
+        std::array<Items, 2> solid;
+        std::array<Items, 2> outlined;
+        Vec4 secondArea; ///< Where the second share's boxes lie on the screen: its corners, from -1 to 1
+    };
+    static Shares Share(const MeshQueue& queue);
 
     void DrawOutlines(const MeshQueue& queue, float shareOfHeight);
     /// Some of the outlined items, in runs.

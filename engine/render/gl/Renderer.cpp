@@ -185,12 +185,22 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor, SolidHelper* help
         ClearColor();
     glClear(GL_DEPTH_BUFFER_BIT);
     if (helper) {
-        // The helper draws the later runs of the solid world and of the outlines while this thread draws the first.
-        auto [solid, solidShared] = MeshPainter::SplitSolid(scene.meshes);
-        auto [inked, inkedShared] = scene.outline > 0 ? MeshPainter::SplitOutlined(scene.meshes)
-                                                      : std::pair<MeshPainter::Items, MeshPainter::Items>();
-        helper->Start(scene.meshes, {std::move(solidShared), std::move(inkedShared), scene.outline}, _meshes,
-                      _world->Size());
+        // The helper draws what lies on one side of the screen while this thread draws the other.
+        MeshPainter::Shares shares = MeshPainter::Share(scene.meshes);
+        if (scene.outline <= 0)
+            shares.outlined = {};
+        const glm::ivec2 size = _world->Size();
+        const Vec4 area = shares.secondArea;
+        const auto margin = static_cast<int>(std::ceil(2 * scene.outline * size.y)) + 2; // For the outlines' swell
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((Vec2(area) + 1.0f) / 2.0f * Vec2(size))) - margin, 0);
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil((Vec2(area.z, area.w) + 1.0f) / 2.0f * Vec2(size))) + margin, size);
+        helper->Start(scene.meshes,
+                      {std::move(shares.solid[1]), std::move(shares.outlined[1]), scene.outline,
+                       glm::ivec4(low, glm::max(high - low, 0))},
+                      _meshes, size);
+        const MeshPainter::Items& solid = shares.solid[0];
+        const MeshPainter::Items& inked = shares.outlined[0];
         _meshes.DrawSolid(scene.meshes, solid);
         glFlush();
         if (!inked.empty())

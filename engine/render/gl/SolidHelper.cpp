@@ -94,6 +94,7 @@ SolidHelper::~SolidHelper()
 
 void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& painter, glm::ivec2 size)
 {
+    _area = share.area;
     Job job{&queue, std::move(share), &painter, size, Time::Now(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
     // The fence must reach the driver before another context can wait for it.
     glFlush();
@@ -130,6 +131,8 @@ void SolidHelper::Finish()
         glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(drawn);
     }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_area.x, _area.y, _area.z, _area.w);
     _merge.Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _depth);
@@ -137,6 +140,7 @@ void SolidHelper::Finish()
     glBindTexture(GL_TEXTURE_2D, _picture);
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SolidHelper::Run()
@@ -173,6 +177,10 @@ void SolidHelper::Run()
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_TRUE);
+            // Only its share's area is cleared, drawn and laid over the frame's picture.
+            const glm::ivec4 area = job.share.area;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.x, area.y, area.z, area.w);
             glClearColor(0, 0, 0, 0);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             // Its shadow map, and the meshes made for this frame, must be ready before this context reads them.
@@ -181,6 +189,7 @@ void SolidHelper::Run()
             painter.DrawSolid(*job.queue, job.share.solid);
             if (!job.share.outlined.empty())
                 painter.DrawOutlines(*job.queue, job.share.outline, job.share.outlined);
+            glDisable(GL_SCISSOR_TEST);
             drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             glFlush();
             if (!drawn)

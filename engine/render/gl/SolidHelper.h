@@ -27,13 +27,14 @@ public:
         MeshPainter::Items solid;
         MeshPainter::Items outlined;
         float outline = 0; ///< The outlines' width, as a share of the height
+        glm::ivec4 area{}; ///< The pixels that it covers: the corner, the width and the height
     };
 
     /// Starts drawing a share of `queue` into a picture of `size`, with the shadows that `painter` has drawn. The
     /// queue must stay as it is until Finish.
     void Start(const MeshQueue& queue, Share share, const MeshPainter& painter, glm::ivec2 size);
 
-    /// Waits for that picture and lays it over the bound target where it is nearer.
+    /// Waits for that picture and lays it over the bound target where it is nearer, within the share's area.
     void Finish();
 
 private:
@@ -63,6 +64,7 @@ private:
     std::exception_ptr _failure; ///< Or this, if it could not draw it
     GLuint _picture = 0;         ///< The thread's colour and depth textures, which both contexts see
     GLuint _depth = 0;
+    glm::ivec4 _area{}; ///< Of the job under way
     DrawStatistics _statistics;
     bool _quits = false;
     std::jthread _thread;

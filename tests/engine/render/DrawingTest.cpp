@@ -99,12 +99,13 @@ TEST_F(Drawing, EqualMeshesGoInOneCallAndThoseOutOfSightInNone)
 TEST_F(Drawing, ASecondThreadSharesTheSolidWorldAndLeavesThePictureAsItWas)
 {
     engine.Spawn("{rotation: [45, 90, 0], Light: {}}");
-    // Tiles of several colours in runs of their own, overlapping and at one height, so that the shares meet.
+    // Tiles of two kinds, in runs of their own, overlapping at different heights all over the screen, so that the
+    // shares meet and cover each other.
     for (int index = 0; index < 12; ++index) {
         SpawnRedTile(fmt::format("position: [{}, {}, {}], rotation: [0, {}, 0], scale: 0.8", index % 4 * 1.5 - 2,
-                                 index % 3 == 0 ? 1 : 1.5, index / 4 * 1.5 - 1, index * 17));
-        engine.Spawn(fmt::format("{{position: [{}, 1.5, {}], MeshRenderer: {{mesh: tile, color: '#{:02x}80ff'}}}}",
-                                 index % 4 * 1.5 - 1.5, index / 4 * 1.5 - 1.5, index * 20));
+                                 (index % 3 == 0 ? 1 : 1.5) + index * 0.01, index / 4 * 1.5 - 1, index * 17));
+        engine.Spawn(fmt::format("{{position: [{}, {}, {}], MeshRenderer: {{mesh: tile, color: '#{:02x}80ff'}}}}",
+                                 index % 4 * 1.5 - 1.5, 1.25 + index * 0.01, index / 4 * 1.5 - 1.5, index * 20));
     }
     const auto draw = [](bool secondThread) {
         GraphicsSettings::Instance().secondThread = secondThread;
