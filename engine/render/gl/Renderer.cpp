@@ -189,16 +189,9 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor, SolidHelper* help
         MeshPainter::Shares shares = MeshPainter::Share(scene.meshes);
         if (scene.outline <= 0)
             shares.outlined = {};
-        const glm::ivec2 size = _world->Size();
-        const Vec4 area = shares.secondArea;
-        const auto margin = static_cast<int>(std::ceil(2 * scene.outline * size.y)) + 2; // For the outlines' swell
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((Vec2(area) + 1.0f) / 2.0f * Vec2(size))) - margin, 0);
-        const glm::ivec2 high =
-            glm::min(glm::ivec2(glm::ceil((Vec2(area.z, area.w) + 1.0f) / 2.0f * Vec2(size))) + margin, size);
         helper->Start(scene.meshes,
-                      {std::move(shares.solid[1]), std::move(shares.outlined[1]), scene.outline,
-                       glm::ivec4(low, glm::max(high - low, 0))},
-                      _meshes, size);
+                      {std::move(shares.solid[1]), std::move(shares.outlined[1]), scene.outline, shares.secondArea},
+                      _meshes, _world->Size());
         const MeshPainter::Items& solid = shares.solid[0];
         const MeshPainter::Items& inked = shares.outlined[0];
         _meshes.DrawSolid(scene.meshes, solid);

@@ -94,8 +94,14 @@ SolidHelper::~SolidHelper()
 
 void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& painter, glm::ivec2 size)
 {
-    _area = share.area;
-    Job job{&queue, std::move(share), &painter, size, Time::Now(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
+    // Outlines swell past their boxes by up to two of their widths.
+    const int margin = static_cast<int>(std::ceil(2 * share.outline * size.y)) + 2;
+    const glm::ivec2 low = glm::ivec2(glm::floor((Vec2(share.area) + 1.0f) / 2.0f * Vec2(size))) - margin;
+    const glm::ivec2 high =
+        glm::ivec2(glm::ceil((Vec2(share.area.z, share.area.w) + 1.0f) / 2.0f * Vec2(size))) + margin;
+    _area = glm::ivec4(glm::max(low, 0), glm::max(glm::min(high, size) - glm::max(low, 0), 0));
+    Job job{
+        &queue, std::move(share), &painter, size, _area, Time::Now(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
     // The fence must reach the driver before another context can wait for it.
     glFlush();
     {
@@ -178,7 +184,7 @@ void SolidHelper::Run()
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_TRUE);
             // Only its share's area is cleared, drawn and laid over the frame's picture.
-            const glm::ivec4 area = job.share.area;
+            const glm::ivec4 area = job.area;
             glEnable(GL_SCISSOR_TEST);
             glScissor(area.x, area.y, area.z, area.w);
             glClearColor(0, 0, 0, 0);

@@ -26,8 +26,8 @@ public:
     struct Share {
         MeshPainter::Items solid;
         MeshPainter::Items outlined;
-        float outline = 0; ///< The outlines' width, as a share of the height
-        glm::ivec4 area{}; ///< The pixels that it covers: the corner, the width and the height
+        float outline = 0;       ///< The outlines' width, as a share of the height
+        Vec4 area{-1, -1, 1, 1}; ///< Where its boxes lie on the screen: their corners, from -1 to 1
     };
 
     /// Starts drawing a share of `queue` into a picture of `size`, with the shadows that `painter` has drawn. The
@@ -43,6 +43,7 @@ private:
         Share share;
         const MeshPainter* shadowsFrom = nullptr;
         glm::ivec2 size{};
+        glm::ivec4 area{}; ///< In pixels
         float now = 0;
         GLsync ready = nullptr; ///< When the frame's context has drawn what the job reads
     };
@@ -64,7 +65,7 @@ private:
     std::exception_ptr _failure; ///< Or this, if it could not draw it
     GLuint _picture = 0;         ///< The thread's colour and depth textures, which both contexts see
     GLuint _depth = 0;
-    glm::ivec4 _area{}; ///< Of the job under way
+    glm::ivec4 _area{}; ///< The pixels that the job under way covers: its corner, width and height
     DrawStatistics _statistics;
     bool _quits = false;
     std::jthread _thread;
