@@ -43,20 +43,6 @@ enum CounterIndex { kAlloy, kChems, kEnergycell, kElectronics, kCurrency, kGolde
 
 constexpr float kFreeBadgeDelay = 1;
 
-template <class T>
-void Show(const Ref<T>& panel)
-{
-    if (panel)
-        panel->Show();
-}
-
-template <class T>
-void Hide(const Ref<T>& panel)
-{
-    if (panel)
-        panel->Hide();
-}
-
 Ref<Map_UI> MapUI()
 {
     const Ref<Map_Controller> map = Map_Controller::Instance();

@@ -31,6 +31,22 @@ protected:
     void RelayEventsOf(IReadOnlyPanel& source, const Tracked* owner);
 };
 
+/// Shows the panel behind a reference that may be empty or dead: then nothing happens.
+template <std::derived_from<IPanel> T>
+void Show(const Ref<T>& panel)
+{
+    if (panel)
+        panel->Show();
+}
+
+/// Hides the panel behind a reference that may be empty or dead: then nothing happens.
+template <std::derived_from<IPanel> T>
+void Hide(const Ref<T>& panel)
+{
+    if (panel)
+        panel->Hide();
+}
+
 /// A panel that leaves it to its subclass what showing looks like. It starts hidden.
 class AbstractPanel : public Component, public IPanel {
 public:

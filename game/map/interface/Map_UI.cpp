@@ -43,13 +43,6 @@ bool HasAStar(int pack, int level)
     return record && record->StarsCurrent > 0;
 }
 
-template <class T>
-void Activate(const Ref<T>& panel)
-{
-    if (panel)
-        panel->Owner().SetActive(true);
-}
-
 } // namespace
 
 void MapBottomFunctionalUI::OnCreate()
@@ -80,16 +73,16 @@ void Map_UI::OnDisable()
 
 void Map_UI::Init(Action onPressEquipBomb, Action onPressProceed)
 {
-    Activate(Brieffing);
-    Activate(_dailyBonus);
-    Activate(_weeklyMissions);
-    Activate(_settings);
-    Activate(Cinema);
-    Activate(ConcentForm);
-    Activate(_premiumShop);
-    Activate(GiftBox_Presentation);
-    Activate(RocketPart_Presentation);
-    Activate(PanelExit);
+    SetActive(Brieffing, true);
+    SetActive(_dailyBonus, true);
+    SetActive(_weeklyMissions, true);
+    SetActive(_settings, true);
+    SetActive(Cinema, true);
+    SetActive(ConcentForm, true);
+    SetActive(_premiumShop, true);
+    SetActive(GiftBox_Presentation, true);
+    SetActive(RocketPart_Presentation, true);
+    SetActive(PanelExit, true);
     if (pnlNoBombsEquiped)
         pnlNoBombsEquiped->Init(std::move(onPressEquipBomb), std::move(onPressProceed));
     if (paneDownloadAddressables)

@@ -23,20 +23,6 @@ namespace brumvex {
 
 namespace {
 
-template <class T>
-void Hide(const Ref<T>& panel)
-{
-    if (panel)
-        panel->Hide();
-}
-
-template <class T>
-void Show(const Ref<T>& panel)
-{
-    if (panel)
-        panel->Show();
-}
-
 Ref<UI_TopPane> Pane(const IBaseUI& ui)
 {
     return ui.TopPanelUI();
