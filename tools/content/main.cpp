@@ -3,6 +3,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/Engine.h"
 #include "game/core/Game.h"
+#include "game/core/startup/Startup.h"
 #include "game/level/LevelsConfig.h"
 #include "tools/bake/Baker.h"
 #include "tools/bake/sheet/Sheet.h"
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
         if (levels)
             return ListLevels();
         if (sheet)
-            return bake::WriteSheet(GameContentFolders(), pattern, picture);
+            return bake::WriteSheet(GameContentFolders(), pattern, picture, Startup::RunAtOnce);
         return bake::BakeAndReport(GameFolders());
     });
 }

@@ -1,6 +1,7 @@
 #include "tools/bake/sheet/Sheet.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/LogBook.h"
 #include "engine/base/Strings.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
@@ -307,13 +308,17 @@ std::vector<Subject> Match(const std::string& patterns)
 } // namespace
 
 int WriteSheet(const std::vector<std::filesystem::path>& contentFolders, const std::string& patterns,
-               const std::filesystem::path& output)
+               const std::filesystem::path& output, const std::function<void()>& prepare)
 {
     try {
         const TemporaryFolder data;
+        int errors = 0;
         Engine engine(
             {.contentFolders = contentFolders, .dataFolder = data.Path(), .headless = true, .verbose = false});
+        Service<LogBook>().written.Add(nullptr, [&errors](const LogLine& line) { errors += line.IsError(); });
         const std::vector<Subject> subjects = Match(patterns);
+        if (prepare && !Guarded(prepare))
+            return 1;
         Offscreen::Open();
 
         ContactSheet sheet;
@@ -333,7 +338,7 @@ int WriteSheet(const std::vector<std::filesystem::path>& contentFolders, const s
             sitting.ClearStudio();
         }
         sheet.Compose().Save(output);
-        return whole ? 0 : 1;
+        return whole && errors == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace brumvex::bake {
 ///   scenes/NAME          what its camera and interface show after a second
 ///   levels/NAME          from above, and from the game's camera at six places; `levels/NAME@X:Z` at one place
 ///
-/// It runs an engine of its own, so none may be running. Prints what went wrong, and returns the program's exit code.
+/// It runs an engine of its own, so none may be running. `prepare` runs in it before the first picture is taken: the
+/// game's start-up, so that its scenes see the save that they would see in the game. Prints what went wrong, and
+/// returns the program's exit code, which is 1 also when a picture was taken but an error was logged.
 int WriteSheet(const std::vector<std::filesystem::path>& contentFolders, const std::string& patterns,
-               const std::filesystem::path& output);
+               const std::filesystem::path& output, const std::function<void()>& prepare = {});
 
 } // namespace brumvex::bake
