@@ -9,6 +9,7 @@
 #include "tools/bake/levels/GroundMesh.h"
 #include "tools/bake/levels/LevelCache.h"
 #include "tools/bake/levels/Theme.h"
+#include "tools/content/LevelScenes.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +120,36 @@ objects:
     EXPECT_TRUE(path.complete);
     EXPECT_TRUE(std::ranges::any_of(path.corners, [](Vec3 corner) { return std::abs(corner.z) > 2.6f; }))
         << "round the gate";
+}
+
+TEST_F(Levels, AGoalIsReachedOnlyOnItsOwnGround)
+{
+    // A bluff: a terrace up a ramp from the floor, and on it a top terrace up a second ramp, too small to stay in the
+    // mesh once a boulder cuts that ramp off. The way to its goal then ends on the terrace below.
+    const std::string bluff = R"(
+ground:
+  - {plateau: slabs, rect: [15, 8, 16, 12], height: 1.5, bare: true}
+  - {ramp: slabs, path: [[15, -12], [15, 2]], height: 1.5, bare: true}
+  - {plateau: slabs, rect: [20, 11, 4, 4], height: 3, bare: true}
+  - {ramp: slabs, path: [[9, 11], [18, 11]], height: [1.5, 3], bare: true}
+)";
+    const Vec3 start{-15, 0, 0};
+    const Vec3 onTop{20, 3, 11};
+    const Vec3 onTerrace{11, 1.5f, 5};
+    struct Case {
+        const char* what;
+        const char* props;
+        bool topReached;
+    };
+    for (const auto& [what, props, topReached] : {
+             Case{"open", "", true},
+             Case{"a boulder on the top ramp", "props: [{prop: block, at: [13, 11]}]", false},
+         }) {
+        Play(bluff + props);
+        EXPECT_EQ(CanDriveTo(start, onTop), topReached) << what;
+        EXPECT_TRUE(CanDriveTo(start, onTerrace)) << what;
+        EXPECT_FALSE(CanDriveTo(start, {60, 0, 0})) << what << ": off the level";
+    }
 }
 
 TEST_F(Levels, ObjectsStandOnTheGroundInTheirGroups)

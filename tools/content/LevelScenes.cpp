@@ -1,10 +1,12 @@
 #include "tools/content/LevelScenes.h"
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/World.h"
 #include "game/core/Game.h"
+#include "game/core/Layers.h"
 #include "game/devtools/LevelTester.h"
 #include "game/level/LevelsConfig.h"
 #include "game/level/actors/SpawnEnemyPoint.h"
@@ -31,6 +33,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFramesToLoad = 30;
 constexpr float kOnTheMesh = 3; ///< How far off the mesh a goal or a spot may lie, units
+constexpr float kGroundSearch = 2; ///< How far above and below a goal its ground is looked for, units
+constexpr float kSameGround = 0.5f; ///< How far the mesh may lie above or below the ground it covers, units
 
 /// Where the opening shot of the first level parks its two cars.
 constexpr Vec3 kCocoonParking[] = {{105, 0, 80}, {105, 0, 85}};
@@ -196,8 +200,8 @@ private:
     {
         if (!_start)
             return;
-        const NavPath path = Navigation::FindPath(*_start, goal);
-        Require(path.complete, fmt::format("{} at {} {} cannot be reached from the start", what, goal.x, goal.z));
+        Require(CanDriveTo(*_start, goal),
+                fmt::format("{} at {} {} cannot be reached from the start", what, goal.x, goal.z));
     }
 
     CalcCountObj& Checker()
@@ -218,6 +222,24 @@ private:
 };
 
 } // namespace
+
+bool CanDriveTo(Vec3 start, Vec3 goal)
+{
+    const NavPath path = Navigation::FindPath(start, goal);
+    if (!path.complete || path.corners.empty())
+        return false;
+    // The way leads to the point of the mesh nearest the goal, which may lie on other ground: on the terrace below the
+    // goal's, when the goal's own terrace is cut off and so small that the mesh leaves it out. So the way must end at
+    // the height of the goal's ground, give or take what that ground's slope rises over the distance between them.
+    const auto ground = Physics::Raycast({goal + kUp * kGroundSearch, -kUp}, 2 * kGroundSearch,
+                                         LayerMask{Layers::kGround}, Triggers::Skip);
+    if (!ground)
+        return true;
+    const Vec3 end = path.corners.back();
+    const float apart = glm::length(Vec2(end.x - ground->point.x, end.z - ground->point.z));
+    const float rise = std::sqrt(std::max(0.0f, 1 - ground->normal.y * ground->normal.y)) / std::max(ground->normal.y, 0.1f);
+    return std::abs(end.y - ground->point.y) <= kSameGround + apart * rise;
+}
 
 void CheckLevelScenes(Faults& faults, const fs::path& layouts)
 {
