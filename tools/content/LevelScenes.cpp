@@ -35,6 +35,7 @@ constexpr int kFramesToLoad = 30;
 constexpr float kOnTheMesh = 3; ///< How far off the mesh a goal or a spot may lie, units
 constexpr float kGroundSearch = 2; ///< How far above and below a goal its ground is looked for, units
 constexpr float kSameGround = 0.5f; ///< How far the mesh may lie above or below the ground it covers, units
+constexpr float kSteepest = 0.1f;   ///< The least upward part of a ground's normal that is reckoned with
 
 /// Where the opening shot of the first level parks its two cars.
 constexpr Vec3 kCocoonParking[] = {{105, 0, 80}, {105, 0, 85}};
@@ -233,12 +234,13 @@ bool CanDriveTo(Vec3 start, Vec3 goal)
     // the height of the goal's ground, give or take what that ground's slope rises over the distance between them.
     const auto ground = Physics::Raycast({goal + kUp * kGroundSearch, -kUp}, 2 * kGroundSearch,
                                          LayerMask{Layers::kGround}, Triggers::Skip);
+    // Over water or a drop there is no ground of the goal's own to hold the way to.
     if (!ground)
         return true;
     const Vec3 end = path.corners.back();
     const float apart = glm::length(Vec2(end.x - ground->point.x, end.z - ground->point.z));
-    const float rise = std::sqrt(std::max(0.0f, 1 - ground->normal.y * ground->normal.y)) / std::max(ground->normal.y, 0.1f);
-    return std::abs(end.y - ground->point.y) <= kSameGround + apart * rise;
+    const float risePerUnit = std::tan(std::acos(std::clamp(ground->normal.y, kSteepest, 1.0f)));
+    return std::abs(end.y - ground->point.y) <= kSameGround + apart * risePerUnit;
 }
 
 void CheckLevelScenes(Faults& faults, const fs::path& layouts)
