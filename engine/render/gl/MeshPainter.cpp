@@ -171,26 +171,12 @@ MeshPainter::Shares MeshPainter::Share(const MeshQueue& queue)
     }
 
     Shares shares;
-    Vec2 low(1);
-    Vec2 high(-1);
     const auto share = [&](const Items& items, std::array<Items, 2>& into) {
-        for (const Item* item : items) {
-            const bool second = across(item) >= line;
-            into[second].push_back(item);
-            if (!second)
-                continue;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-                const Vec4 clip = toClip * Vec4(item->centre + item->extents * sign, 1);
-                const Vec2 onScreen = clip.w > 1e-4f ? Vec2(clip) / clip.w : Vec2(0);
-                low = clip.w > 1e-4f ? glm::min(low, onScreen) : Vec2(-1);
-                high = clip.w > 1e-4f ? glm::max(high, onScreen) : Vec2(1);
-            }
-        }
+        for (const Item* item : items)
+            into[across(item) >= line].push_back(item);
     };
     share(solid, shares.solid);
     share(Select(queue, &Item::outlined), shares.outlined);
-    shares.secondArea = Vec4(glm::clamp(low, -1.0f, 1.0f), glm::clamp(high, -1.0f, 1.0f));
     return shares;
 }
 

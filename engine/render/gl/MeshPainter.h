@@ -35,7 +35,6 @@ public:
     struct Shares {
         std::array<Items, 2> solid;
         std::array<Items, 2> outlined;
-        Vec4 secondArea; ///< Where the second share's boxes lie on the screen: its corners, from -1 to 1
     };
     static Shares Share(const MeshQueue& queue);
 

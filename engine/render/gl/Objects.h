@@ -92,6 +92,7 @@ public:
 
     GLuint Framebuffer() const { return _framebuffer; }
     GLuint Texture() const { return _texture; }
+    GLuint DepthBuffer() const { return _depth; }
     glm::ivec2 Size() const { return _size; }
 
 private:

@@ -189,9 +189,8 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor, SolidHelper* help
         MeshPainter::Shares shares = MeshPainter::Share(scene.meshes);
         if (scene.outline <= 0)
             shares.outlined = {};
-        helper->Start(scene.meshes,
-                      {std::move(shares.solid[1]), std::move(shares.outlined[1]), scene.outline, shares.secondArea},
-                      _meshes, _world->Size());
+        helper->Start(scene.meshes, {std::move(shares.solid[1]), std::move(shares.outlined[1]), scene.outline},
+                      _meshes, *_world);
         const MeshPainter::Items& solid = shares.solid[0];
         const MeshPainter::Items& inked = shares.outlined[0];
         _meshes.DrawSolid(scene.meshes, solid);

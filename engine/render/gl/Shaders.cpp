@@ -291,26 +291,4 @@ void main()
 }
 )"};
 
-const ShaderSource kDepthMergeShader{R"(
-void main()
-{
-    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
-}
-)",
-                                     R"(
-uniform sampler2D picture;
-uniform highp sampler2D depth;
-out vec4 pixel;
-
-void main()
-{
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    highp float nearness = texelFetch(depth, at, 0).r;
-    if (nearness >= 1.0)
-        discard;
-    gl_FragDepth = nearness;
-    pixel = texelFetch(picture, at, 0);
-}
-)"};
-
 } // namespace brumvex::gl

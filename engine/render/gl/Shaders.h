@@ -29,6 +29,5 @@ extern const ShaderSource kSkyShader;
 extern const ShaderSource kScreenShader;
 
 /// One triangle that covers the target with a picture and its depth, where that is nearer than what it holds.
-extern const ShaderSource kDepthMergeShader;
 
 } // namespace brumvex::gl

@@ -1,6 +1,5 @@
 #include "engine/render/gl/SolidHelper.h"
 
-#include "engine/render/gl/Shaders.h"
 #include "engine/scene/Time.h"
 
 #include <epoxy/egl.h>
@@ -25,23 +24,14 @@ std::optional<EGLConfig> ConfigOf(EGLDisplay display, EGLContext context)
     return config;
 }
 
-/// Makes a texture of `size` anew, or the first time.
-void Fit(GLuint& texture, glm::ivec2 size, GLenum format, GLenum layout, GLenum type)
-{
-    if (texture != 0)
-        glDeleteTextures(1, &texture);
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, layout, type, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-}
-
 } // namespace
 
 std::unique_ptr<SolidHelper> SolidHelper::Make()
 {
-    if (!epoxy_has_egl())
+    // It relies on the rasteriser that all the display's contexts hand their pictures to, which fills them one after
+    // another in the order they came: a picture handed over after another is drawn over what that one drew.
+    if (!epoxy_has_egl() || !std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+                                 .starts_with("llvmpipe"))
         return nullptr;
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLContext frames = eglGetCurrentContext();
@@ -58,10 +48,8 @@ std::unique_ptr<SolidHelper> SolidHelper::Make()
 }
 
 SolidHelper::SolidHelper(void* display, void* context)
-    : _display(display), _context(context), _merge(kDepthMergeShader.vertex, kDepthMergeShader.fragment)
+    : _display(display), _context(context)
 {
-    _merge.Use();
-    _merge.SetUnit("depth", 1);
     std::promise<bool> started;
     std::future<bool> isCurrent = started.get_future();
     std::jthread thread([this, &started, unused = UnusedList()] {
@@ -92,17 +80,11 @@ SolidHelper::~SolidHelper()
     eglDestroyContext(_display, _context);
 }
 
-void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& painter, glm::ivec2 size)
+void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& painter, const Target& target)
 {
-    // Outlines swell past their boxes by up to two of their widths.
-    const int margin = static_cast<int>(std::ceil(2 * share.outline * size.y)) + 2;
-    const glm::ivec2 low = glm::ivec2(glm::floor((Vec2(share.area) + 1.0f) / 2.0f * Vec2(size))) - margin;
-    const glm::ivec2 high =
-        glm::ivec2(glm::ceil((Vec2(share.area.z, share.area.w) + 1.0f) / 2.0f * Vec2(size))) + margin;
-    _area = glm::ivec4(glm::max(low, 0), glm::max(glm::min(high, size) - glm::max(low, 0), 0));
-    Job job{
-        &queue, std::move(share), &painter, size, _area, Time::Now(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
-    // The fence must reach the driver before another context can wait for it.
+    Job job{&queue, std::move(share), &painter, target.Texture(), target.DepthBuffer(), target.Size(), Time::Now()};
+    // What this context has drawn so far (the shadow map, the target's clears) goes to the rasteriser before the
+    // share does.
     glFlush();
     {
         const std::scoped_lock lock(_mutex);
@@ -114,13 +96,11 @@ void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& 
 
 void SolidHelper::Finish()
 {
-    GLsync drawn = nullptr;
     std::exception_ptr failure;
     {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return _done; });
         _done = false;
-        drawn = std::exchange(_drawn, nullptr);
         failure = std::exchange(_failure, nullptr);
         _busy = false;
     }
@@ -131,22 +111,6 @@ void SolidHelper::Finish()
     statistics.sharedTriangles += _statistics.triangles;
     statistics.triangles += std::exchange(_statistics.triangles, 0);
     statistics.drawCalls += std::exchange(_statistics.drawCalls, 0);
-
-    // Each context hands its pictures to the rasteriser on its own, so only the processor's wait orders them.
-    if (drawn) {
-        glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(drawn);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(_area.x, _area.y, _area.z, _area.w);
-    _merge.Use();
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _depth);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _picture);
-    glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void SolidHelper::Run()
@@ -156,7 +120,6 @@ void SolidHelper::Run()
     GLuint framebuffer = 0;
     glGenVertexArrays(1, &array);
     glGenFramebuffers(1, &framebuffer);
-    glm::ivec2 size{};
 
     for (;;) {
         std::unique_lock lock(_mutex);
@@ -168,53 +131,32 @@ void SolidHelper::Run()
         lock.unlock();
 
         std::exception_ptr failure;
-        GLsync drawn = nullptr;
         try {
             glBindVertexArray(array);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            if (job.size != size) {
-                size = job.size;
-                Fit(_picture, size, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
-                Fit(_depth, size, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
-                glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
-                glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
-            }
-            glViewport(0, 0, size.x, size.y);
+            // Attached at each job: the frame's context makes its target anew when the size changes.
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.color, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, job.depth);
+            glViewport(0, 0, job.size.x, job.size.y);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_TRUE);
-            // Only its share's area is cleared, drawn and laid over the frame's picture.
-            const glm::ivec4 area = job.area;
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(area.x, area.y, area.z, area.w);
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            // Its shadow map, and the meshes made for this frame, must be ready before this context reads them.
-            glClientWaitSync(job.ready, 0, GL_TIMEOUT_IGNORED);
             painter.Follow(*job.shadowsFrom, job.now);
             painter.DrawSolid(*job.queue, job.share.solid);
             if (!job.share.outlined.empty())
                 painter.DrawOutlines(*job.queue, job.share.outline, job.share.outlined);
-            glDisable(GL_SCISSOR_TEST);
-            drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             glFlush();
-            if (!drawn)
-                glFinish();
         } catch (...) {
             failure = std::current_exception();
         }
 
         lock.lock();
-        glDeleteSync(job.ready);
         _done = true;
-        _drawn = drawn;
         _failure = failure;
         lock.unlock();
         _changed.notify_all();
     }
 
-    glDeleteTextures(1, &_picture);
-    glDeleteTextures(1, &_depth);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteVertexArrays(1, &array);
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

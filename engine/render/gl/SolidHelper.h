@@ -12,7 +12,7 @@ namespace brumvex::gl {
 
 /// A second context, on a thread of its own, that draws a share of the solid pass while the frame's context draws
 /// the rest. A software rasteriser sets up every triangle on the thread that asks for it, so two threads set up the
-/// solid world in about half the time. The two pictures meet by depth, as if one had drawn them.
+/// solid world in about half the time. Both draw into the same target, which the depth test makes one picture.
 class SolidHelper {
 public:
     /// Nothing where the frame's context cannot share its objects with one on another thread.
@@ -26,15 +26,15 @@ public:
     struct Share {
         MeshPainter::Items solid;
         MeshPainter::Items outlined;
-        float outline = 0;       ///< The outlines' width, as a share of the height
-        Vec4 area{-1, -1, 1, 1}; ///< Where its boxes lie on the screen: their corners, from -1 to 1
+        float outline = 0; ///< The outlines' width, as a share of the height
     };
 
-    /// Starts drawing a share of `queue` into a picture of `size`, with the shadows that `painter` has drawn. The
-    /// queue must stay as it is until Finish.
-    void Start(const MeshQueue& queue, Share share, const MeshPainter& painter, glm::ivec2 size);
+    /// Starts drawing a share of `queue` into `target`, with the shadows that `painter` has drawn. The queue must stay
+    /// as it is until Finish.
+    void Start(const MeshQueue& queue, Share share, const MeshPainter& painter, const Target& target);
 
-    /// Waits for that picture and lays it over the bound target where it is nearer, within the share's area.
+    /// Waits until the share is handed to the rasteriser, so that what the frame's context draws from then on is
+    /// filled after it.
     void Finish();
 
 private:
@@ -42,10 +42,10 @@ private:
         const MeshQueue* queue = nullptr;
         Share share;
         const MeshPainter* shadowsFrom = nullptr;
+        GLuint color = 0; ///< The target's colour texture and depth buffer, which both contexts see
+        GLuint depth = 0;
         glm::ivec2 size{};
-        glm::ivec4 area{}; ///< In pixels
         float now = 0;
-        GLsync ready = nullptr; ///< When the frame's context has drawn what the job reads
     };
 
     SolidHelper(void* display, void* context);
@@ -53,19 +53,13 @@ private:
 
     void* _display;
     void* _context;
-    Program _merge;
-    Name _noVertices{Kind::VertexArray};
 
     std::mutex _mutex;
     std::condition_variable _changed;
     std::optional<Job> _job;     ///< Waiting for the thread
     bool _busy = false;          ///< A job is started and not finished
-    bool _done = false;          ///< The thread has drawn its share, or failed to
-    GLsync _drawn = nullptr;     ///< When the rasteriser has filled it
-    std::exception_ptr _failure; ///< Or this, if it could not draw it
-    GLuint _picture = 0;         ///< The thread's colour and depth textures, which both contexts see
-    GLuint _depth = 0;
-    glm::ivec4 _area{}; ///< The pixels that the job under way covers: its corner, width and height
+    bool _done = false;          ///< The thread has handed its share over, or failed to
+    std::exception_ptr _failure; ///< Why it could not
     DrawStatistics _statistics;
     bool _quits = false;
     std::jthread _thread;
