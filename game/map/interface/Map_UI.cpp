@@ -126,12 +126,9 @@ void Map_UI::Show_UI_Hide_CinematicLines()
 
 void Map_UI::HideAllPanels()
 {
-    if (Brieffing)
-        Brieffing->Hide();
-    if (_weeklyMissions)
-        _weeklyMissions->Hide();
-    if (_dailyBonus)
-        _dailyBonus->Hide();
+    Hide(Brieffing);
+    Hide(_weeklyMissions);
+    Hide(_dailyBonus);
 }
 
 } // namespace brumvex
