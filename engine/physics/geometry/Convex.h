@@ -21,11 +21,12 @@ struct Convex {
         std::array<std::uint8_t, 4> corners; ///< In order around it; a triangle repeats its last
     };
 
-    std::array<Vec3, 16> points;
-    std::array<Face, 14> faces;
+    // The counts come first, beside the first points, as every measure reads them.
     int pointCount = 0;
     int faceCount = 0; ///< None for a round shape
     float radius = 0;
+    std::array<Vec3, 16> points;
+    std::array<Face, 14> faces;
 
     static Convex Box(Vec3 halfSize, float bevel);
     static Convex Sphere(Vec3 center, float radius);

@@ -5,7 +5,7 @@
 namespace brumvex::physics {
 
 /// A convex shape or a surface, at its final size and at a place in the world.
-class Shape {
+class alignas(64) Shape {
 public:
     explicit Shape(const Convex& convex);
     Shape(const CollisionMesh& mesh, Vec3 scale);
@@ -33,13 +33,14 @@ public:
 private:
     const Convex& InWorld() const;
 
-    Convex _local;
-    std::unique_ptr<Surface> _surface;
-    Bounds _localExtent;
-    Pose _pose;
+    // What a test of two shapes reads first lies in the first line of memory.
     Bounds _extent;
-    mutable Convex _inWorld;
+    Pose _pose;
     mutable bool _inWorldStale = true;
+    std::unique_ptr<Surface> _surface;
+    mutable Convex _inWorld;
+    Convex _local;
+    Bounds _localExtent;
 };
 
 } // namespace brumvex::physics

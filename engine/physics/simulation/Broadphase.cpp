@@ -31,6 +31,38 @@ bool CanMeet(const Proxy& a, const Proxy& b)
 
 } // namespace
 
+void OverlapList::Remove(const Pair::Key& key)
+{
+    const auto found = std::ranges::lower_bound(_inOrder, key, {}, &Entry::first);
+    if (found != _inOrder.end() && found->first == key && found->second) {
+        found->second = nullptr;
+        ++_blanks;
+        return;
+    }
+    std::erase_if(_entering, [&](const Entry& entry) { return entry.first == key; });
+}
+
+std::span<const OverlapList::Entry> OverlapList::InOrder()
+{
+    if (_entering.empty() && _blanks == 0)
+        return _inOrder;
+    std::ranges::sort(_entering, {}, &Entry::first);
+    _merged.clear();
+    auto entering = _entering.begin();
+    for (const Entry& entry : _inOrder) {
+        if (!entry.second)
+            continue;
+        for (; entering != _entering.end() && entering->first < entry.first; ++entering)
+            _merged.push_back(*entering);
+        _merged.push_back(entry);
+    }
+    _merged.insert(_merged.end(), entering, _entering.end());
+    _inOrder.swap(_merged);
+    _entering.clear();
+    _blanks = 0;
+    return _inOrder;
+}
+
 struct Broadphase::Search : btDbvt::ICollide {
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
@@ -84,8 +116,14 @@ void Broadphase::UpdatePairs()
     }
     for (Proxy* proxy : _changed) {
         proxy->roomChanged = false;
+        // Most colliders that are found are paired with this one already. Marking those first tells each at once.
+        const std::uint64_t look = ++_looks;
+        for (const std::vector<PairLink>* pairs : {&proxy->solidPairs, &proxy->triggerPairs}) {
+            for (const PairLink& link : *pairs)
+                link.other->pairedIn = look;
+        }
         for (Proxy* other : Near(proxy->room)) {
-            if (CanMeet(*proxy, *other))
+            if (other->pairedIn != look && CanMeet(*proxy, *other))
                 AddPair(*proxy, *other);
         }
     }
@@ -107,9 +145,9 @@ void Broadphase::SetOverlapping(Pair& pair, bool overlapping)
 {
     pair.touching = overlapping;
     if (overlapping)
-        _overlaps.emplace(pair.key, &pair);
+        _overlaps.Add(pair);
     else
-        _overlaps.erase(pair.key);
+        _overlaps.Remove(pair.key);
 }
 
 std::span<Proxy* const> Broadphase::Near(const Bounds& bounds)
@@ -188,12 +226,7 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
 
 void Broadphase::AddPair(Proxy& one, Proxy& other)
 {
-    // Most pairs that are found are known already, as the links of the first tell without a look-up.
     const bool isTrigger = one.isTrigger || other.isTrigger;
-    const std::vector<PairLink>& known = isTrigger ? one.triggerPairs : one.solidPairs;
-    if (std::ranges::any_of(known, [&](const PairLink& link) { return link.other == &other; }))
-        return;
-
     const Pair::Key key = std::minmax(one.serial, other.serial);
     const auto [entry, isNew] = _pairs.try_emplace(key);
     if (!isNew)
@@ -212,7 +245,7 @@ void Broadphase::Drop(Pair& pair)
         std::erase_if(proxy->PairsLike(pair), [&](const PairLink& link) { return link.pair == &pair; });
     // Only an overlapped trigger is there.
     if (pair.isTrigger && pair.touching)
-        _overlaps.erase(key);
+        _overlaps.Remove(key);
     _pairs.erase(key);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/geometry/Contacts.h"
 
-#include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +33,24 @@ struct Pair {
     SurfaceHint hint;              ///< Left by the last search of a surface `b`
 };
 
+/// The pairs whose trigger is overlapped, in the order of their keys. They are read in that order once a step, and
+/// enter and leave a few at a time: those that enter wait aside, those that leave are blanked, and the next read merges
+/// the two in one pass.
+class OverlapList {
+public:
+    using Entry = std::pair<Pair::Key, Pair*>;
+
+    void Add(Pair& pair) { _entering.emplace_back(pair.key, &pair); }
+    void Remove(const Pair::Key& key);
+    std::span<const Entry> InOrder();
+
+private:
+    std::vector<Entry> _inOrder; ///< A pair that has left stays as a blank until the next read
+    std::vector<Entry> _entering;
+    std::vector<Entry> _merged;
+    std::size_t _blanks = 0;
+};
+
 /// Knows roughly where every collider is, and keeps the pairs of those that are near each other. Each collider has a
 /// roomy box, and costs nothing for as long as it stays inside. No order here depends on an address.
 class Broadphase {
@@ -50,7 +68,7 @@ public:
     void DropStalePairs(Proxy& proxy);
 
     /// The pairs whose trigger is overlapped, the oldest colliders first.
-    const std::map<Pair::Key, Pair*>& Overlaps() const { return _overlaps; }
+    std::span<const OverlapList::Entry> Overlaps() { return _overlaps.InOrder(); }
     void SetOverlapping(Pair& pair, bool overlapping);
 
     // Valid until the next search.
@@ -60,15 +78,17 @@ public:
 private:
     struct Search;
 
+    /// For two colliders that are not paired yet.
     void AddPair(Proxy& one, Proxy& other);
     void Drop(Pair& pair);
 
     std::unique_ptr<btDbvt> _tree;
     std::unique_ptr<Search> _search;
     std::unordered_map<Pair::Key, Pair, Pair::KeyHash> _pairs; ///< Only looked up, so its order does not matter
-    std::map<Pair::Key, Pair*> _overlaps;
+    OverlapList _overlaps;
     std::vector<Proxy*> _changed;
     int _insertions = 0; ///< Since the tree was last balanced
+    std::uint64_t _looks = 0;
 };
 
 } // namespace brumvex::physics

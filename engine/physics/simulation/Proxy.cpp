@@ -76,6 +76,7 @@ void Proxy::Refresh()
 void Proxy::Place()
 {
     shape->Place(mover ? mover->pose * local : local);
+    extent = shape->Extent();
     _simulation->NoteMove(*this);
 }
 
@@ -86,6 +87,7 @@ const Shape& Proxy::CurrentShape()
     } else {
         UpdateShape();
         shape->Place(MeasureLocalPose());
+        extent = shape->Extent();
     }
     return *shape;
 }

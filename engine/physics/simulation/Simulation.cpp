@@ -15,11 +15,46 @@ constexpr float kSamePoint = 0.1f; ///< A contact that has moved less than this 
 constexpr int kMaxPasses = 4;
 constexpr std::size_t kLinksAhead = 4;
 
-/// Starts bringing the lines of a pair that a test reads into the cache.
-void Prefetch(const Pair& pair)
+/// The pairs and colliders that a collider's links lead to lie all over memory. A pass over the links asks first, some
+/// links ahead, for the pair and the other collider, and then, for the contacts, nearer, for what the other collider
+/// leads to: its shape and its body. That hides most of the wait for them.
+void Prefetch(std::span<const PairLink> links, std::size_t at, bool forContacts)
 {
-    __builtin_prefetch(&pair);
-    __builtin_prefetch(&pair.hint);
+    if (at + 2 * kLinksAhead < links.size()) {
+        const PairLink& far = links[at + 2 * kLinksAhead];
+        __builtin_prefetch(far.pair);
+        __builtin_prefetch(&far.pair->hint);
+        __builtin_prefetch(far.other);
+    }
+    if (forContacts && at + kLinksAhead < links.size()) {
+        const Proxy& near = *links[at + kLinksAhead].other;
+        __builtin_prefetch(near.shape.get());
+        if (near.mover)
+            __builtin_prefetch(near.mover);
+    }
+}
+
+/// The same for a pass over pairs that have been examined: the pair first, then either its colliders and bodies or its
+/// contacts.
+void Prefetch(std::span<Pair* const> pairs, std::size_t at, bool colliders)
+{
+    if (at + 2 * kLinksAhead < pairs.size()) {
+        const Pair* far = pairs[at + 2 * kLinksAhead];
+        __builtin_prefetch(far);
+        __builtin_prefetch(&far->blow);
+    }
+    if (at + kLinksAhead >= pairs.size())
+        return;
+    const Pair& near = *pairs[at + kLinksAhead];
+    if (!colliders) {
+        __builtin_prefetch(near.contacts.data());
+        return;
+    }
+    for (const Proxy* proxy : {near.a, near.b}) {
+        __builtin_prefetch(proxy);
+        if (proxy->mover)
+            __builtin_prefetch(proxy->mover);
+    }
 }
 
 Vec3 VelocityOf(const Proxy& proxy)
@@ -204,7 +239,10 @@ void Simulation::ResolveContacts(float step)
         for (std::size_t i = 0; i < _unsettled.size(); ++i) {
             for (Proxy* proxy : _unsettled[i]->proxies) {
                 proxy->passedIn = _passCount;
-                for (const auto [pair, other] : proxy->solidPairs) {
+                const std::span links = proxy->solidPairs;
+                for (std::size_t link = 0; link < links.size(); ++link) {
+                    Prefetch(links, link, true);
+                    const auto [pair, other] = links[link];
                     if (other->passedIn != _passCount)
                         Examine(*pair, step);
                 }
@@ -285,7 +323,9 @@ void Simulation::FindContacts(Pair& pair, float step)
 
 void Simulation::GuardSqueezed()
 {
-    for (const Pair* pair : _examined) {
+    for (std::size_t i = 0; i < _examined.size(); ++i) {
+        Prefetch(_examined, i, true);
+        const Pair* pair = _examined[i];
         if (!pair->a->mover || !pair->b->mover || (pair->contacts.empty() && !pair->blow))
             continue;
         // A body in a pile has many such pairs, and once is enough.
@@ -298,7 +338,9 @@ void Simulation::GuardSqueezed()
 
 void Simulation::ReportContacts()
 {
-    for (Pair* pair : _examined) {
+    for (std::size_t i = 0; i < _examined.size(); ++i) {
+        Prefetch(_examined, i, false);
+        Pair* pair = _examined[i];
         const float reach = pair->touching ? kPart : kTouch;
         const bool touching = pair->blow || std::ranges::any_of(pair->contacts, [&](const Contact& contact) {
                                   return contact.impulse > 0 || contact.distance < reach;
@@ -318,13 +360,12 @@ void Simulation::ReportTriggers()
         proxy->passedIn = _passCount;
         const std::span links = proxy->triggerPairs;
         for (std::size_t i = 0; i < links.size(); ++i) {
-            // The pairs lie all over memory; asking for those a few links ahead hides the wait for them.
-            if (i + kLinksAhead < links.size())
-                Prefetch(*links[i + kLinksAhead].pair);
+            Prefetch(links, i, false);
             const auto [pair, other] = links[i];
             if (other->passedIn == _passCount)
                 continue;
-            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
+            const bool overlapping =
+                Intersect(pair->a->extent, pair->b->extent) && pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
             if (overlapping == pair->touching)
                 continue;
             _space.SetOverlapping(*pair, overlapping);

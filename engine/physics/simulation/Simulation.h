@@ -5,6 +5,8 @@
 #include "engine/physics/simulation/Reports.h"
 #include "engine/physics/simulation/Solver.h"
 
+#include <map>
+
 namespace brumvex::physics {
 
 class Mover;
