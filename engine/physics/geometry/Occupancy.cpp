@@ -19,8 +19,14 @@ Occupancy::Range Occupancy::CellsOf(const Bounds& box) const
 {
     // Flooring is monotonic, so boxes that overlap have overlapping ranges of cells. Clamped to the cells first, the
     // place is never below 0, where cutting off its fraction floors it, and far cheaper.
-    const Vec3 highest(_count - 1);
-    const auto cell = [&](Vec3 point) { return glm::ivec3(glm::clamp((point - _origin) * _perUnit, kZero, highest)); };
+    const auto cell = [&](Vec3 point) {
+        glm::ivec3 found;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float place = (point[axis] - _origin[axis]) * _perUnit[axis];
+            found[axis] = static_cast<int>(std::min(std::max(place, 0.0f), static_cast<float>(_count[axis] - 1)));
+        }
+        return found;
+    };
     return {cell(box.min), cell(box.max)};
 }
 
@@ -29,24 +35,23 @@ void Occupancy::Mark(const Bounds& box)
     const auto [low, high] = CellsOf(box);
     for (int z = low.z; z <= high.z; ++z) {
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const std::size_t index = Index(x, y, z);
+            std::size_t index = Index(low.x, y, z);
+            for (int x = low.x; x <= high.x; ++x, ++index)
                 _marks[index / 64] |= std::uint64_t(1) << (index % 64);
-            }
         }
     }
 }
 
 bool Occupancy::MayMeet(const Bounds& box) const
 {
-    const auto finite = [](Vec3 point) { return std::isfinite(point.x + point.y + point.z); };
-    if (_marks.empty() || !finite(box.min) || !finite(box.max))
+    // A sum of finite numbers that overflows only makes the answer a cautious yes.
+    if (_marks.empty() || !std::isfinite(box.min.x + box.min.y + box.min.z + box.max.x + box.max.y + box.max.z))
         return true;
     const auto [low, high] = CellsOf(box);
     for (int z = low.z; z <= high.z; ++z) {
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const std::size_t index = Index(x, y, z);
+            std::size_t index = Index(low.x, y, z);
+            for (int x = low.x; x <= high.x; ++x, ++index) {
                 if (_marks[index / 64] >> (index % 64) & 1)
                     return true;
             }
