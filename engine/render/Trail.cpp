@@ -68,14 +68,17 @@ void Trail::OnLateFrame()
 
     const bool starts = emitting && (!_wasEmitting || _points.empty());
     const bool ends = !emitting && _wasEmitting;
-    if (starts || ends || (emitting && Distance(_points.back().position, Position()) >= minDistance)) {
+    _wasEmitting = emitting;
+    if (!starts && !ends && !emitting)
+        return;
+    const Vec3 here = Position();
+    if (starts || ends || Distance(_points.back().position, here) >= minDistance) {
         if (_points.size() == _points.capacity()) {
             _points.erase(_points.begin(), _points.begin() + std::ptrdiff_t(_oldest));
             _oldest = 0;
         }
-        _points.push_back({Position(), now, starts});
+        _points.push_back({here, now, starts});
     }
-    _wasEmitting = emitting;
 }
 
 void Trail::AddQuads(QuadList& quads, const Viewpoint& view) const
