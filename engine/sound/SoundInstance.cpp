@@ -50,15 +50,24 @@ void SoundInstance::Detach()
     _request.follow = nullptr;
 }
 
-void SoundInstance::Locate(const Ears& ears)
+void SoundInstance::Locate(const Ears& ears, bool heard)
 {
+    // Where a sound that has begun lies, and how loud it is there, matter only to what is heard; once something is,
+    // the next call works them out. A speed, though, glides from the way gone since the call before.
+    const auto speed = _event.parameters.find("speed");
+    if (!heard && HasBegun() && speed == _event.parameters.end()) {
+        // It stays where its object was last seen.
+        if (_request.follow && !_request.follow->IsActive())
+            Detach();
+        return;
+    }
+
     // An inactive object may be back in its pool, about to turn up somewhere else.
     if (_request.follow && !_request.follow->IsActive())
         _request.follow = nullptr;
-
     if (_request.follow) {
         const Vec3 before = std::exchange(_request.position, _request.follow->Position());
-        if (const auto speed = _event.parameters.find("speed"); speed != _event.parameters.end() && HasBegun()) {
+        if (speed != _event.parameters.end() && HasBegun()) {
             const float now = std::min(Distance(before, _request.position) / Time::RealDelta(), speed->second.max);
             SetParameter(speed->second.id, Lerp(Value(speed->second), now, kSpeedGlide));
         }

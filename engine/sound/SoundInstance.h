@@ -44,8 +44,9 @@ public:
 
     // For the sound system, in the order of a frame.
 
-    /// Follows its object, and works out how loud it is for these ears and on which side.
-    void Locate(const Ears& ears);
+    /// Follows its object, and works out how loud it is for these ears and on which side; once it has begun, only
+    /// while something is `heard`.
+    void Locate(const Ears& ears, bool heard);
     float Audibility() const { return _audibility; }
 
     /// Gives it its files, one for each layer, and the length of the longest.

@@ -39,7 +39,7 @@ void SoundSystem::Update()
 {
     MoveEars();
     for (const auto& instance : _instances)
-        instance->Locate(_ears);
+        instance->Locate(_ears, _mixer != nullptr);
     BeginNewSounds();
     AdvanceSounds();
     std::erase_if(_instances,

@@ -261,6 +261,19 @@ TEST_F(Sounds, WithoutADeviceAllGoesOnInSilenceAndLeavesPlayItsRandomNumbers)
     EXPECT_EQ(Random::Stream().Next(), untouched.Next());
 }
 
+TEST_F(Sounds, ALoopThatBeganUnheardIsHeardWhereItsObjectIsNow)
+{
+    Object::Create("Ears").Add<SoundListener>();
+    Object& source = Emitter("event: event:/placed", {-5, 0, 0}).Owner();
+    engine.RunFrames(30);
+    source.SetPosition({5, 0, 0});
+    engine.RunFrames(30);
+    Sound::Record(recording);
+    const Heard heard = Listen();
+    EXPECT_GT(heard.Level(1), 2 * heard.Level(0));
+    EXPECT_GT(heard.Level(), kSilent);
+}
+
 TEST_F(Sounds, APlainSourceKeepsItsPlaceInAPauseAndReturnsToZero)
 {
     Sound::Record(recording);
