@@ -325,6 +325,7 @@ int WriteSheet(const std::vector<std::filesystem::path>& contentFolders, const s
         Sitting sitting(engine, sheet, subjects.size());
         bool whole = true;
         for (const Subject& subject : subjects) {
+            const int errorsBefore = errors;
             whole &= Guarded([&] {
                 if (subject.folder == "models")
                     sitting.OfModel(subject.name);
@@ -336,6 +337,9 @@ int WriteSheet(const std::vector<std::filesystem::path>& contentFolders, const s
                     sitting.OfLevel(subject.name, subject.place);
             });
             sitting.ClearStudio();
+            if (errors > errorsBefore)
+                std::cerr << "The errors above came while " << subject.folder << '/' << subject.name
+                          << " was pictured.\n";
         }
         sheet.Compose().Save(output);
         return whole && errors == 0 ? 0 : 1;
