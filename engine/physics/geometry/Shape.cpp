@@ -68,6 +68,14 @@ std::optional<SurfaceHit> Shape::Raycast(const Ray& ray, float distance) const
     return hit;
 }
 
+bool Shape::MarkFacetsInPlace(Occupancy& grid) const
+{
+    if (!_surface || _pose != Pose{})
+        return false;
+    _surface->MarkFacets(grid);
+    return true;
+}
+
 bool Shape::Overlaps(const Convex& convex, const Bounds& itsExtent) const
 {
     SurfaceHint hint;

@@ -18,6 +18,9 @@ public:
     /// A surface answers for its bounds.
     Vec3 ClosestPoint(Vec3 point) const;
     std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
+    /// For a surface that stands where it was made: marks the grid, in the world's space, as `Surface::MarkFacets`
+    /// does. False for any other shape, which marks nothing.
+    bool MarkFacetsInPlace(Occupancy& grid) const;
     bool Overlaps(const Convex& convex, const Bounds& itsExtent) const;
     /// The same, helped by what the last test of the same two left; a surface first tries the facet that overlapped.
     bool Overlaps(const Convex& convex, const Bounds& itsExtent, SurfaceHint& hint) const;

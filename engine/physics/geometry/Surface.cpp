@@ -121,11 +121,16 @@ Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
     LinkNeighbours(_facets, indices);
 
     _occupied = Occupancy(_extent, kMostCells, kSmallestCell);
+    MarkFacets(_occupied);
+}
+
+void Surface::MarkFacets(Occupancy& grid) const
+{
     for (const Facet& facet : _facets) {
         // A ray may strike a little beyond a facet's edges; the margin takes in far more than that.
         const Bounds extent = ExtentOf(facet);
         const Vec3 size = extent.Size();
-        _occupied.Mark(Grown(extent, kMarginPerSize * std::max({size.x, size.y, size.z}) + kMargin));
+        grid.Mark(Grown(extent, kMarginPerSize * std::max({size.x, size.y, size.z}) + kMargin));
     }
 }
 

@@ -48,6 +48,9 @@ public:
     std::optional<Facet> FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const;
     /// In the surface's own space.
     std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
+    /// Marks, in the surface's own space, wherever `Raycast` may find a facet: a ray whose box meets no cell so marked
+    /// finds none.
+    void MarkFacets(Occupancy& grid) const;
 
 private:
     struct Tree;

@@ -4,6 +4,7 @@
 #include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/simulation/Mover.h"
 #include "engine/physics/simulation/Proxy.h"
+#include "engine/physics/simulation/StandingSurfaces.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -69,6 +70,8 @@ struct Broadphase::Search : btDbvt::ICollide {
 
     std::vector<Proxy*> found;
     btNodeStack stack;
+    std::uint64_t surfaceChanges = 0; ///< Moves and removals of surfaces without a body
+    StandingSurfaces surfaces;
 };
 
 Broadphase::Broadphase() : _tree(std::make_unique<btDbvt>()), _search(std::make_unique<Search>()) {}
@@ -77,6 +80,8 @@ Broadphase::~Broadphase() = default;
 
 void Broadphase::Cover(Proxy& proxy, const Bounds& needed, Vec3 motion)
 {
+    if (!proxy.mover && proxy.shape->IsSurface())
+        ++_search->surfaceChanges;
     if (proxy.leaf && proxy.room.Contains(needed.min) && proxy.room.Contains(needed.max))
         return;
 
@@ -102,8 +107,11 @@ void Broadphase::Remove(Proxy& proxy)
     }
     while (!proxy.triggerPairs.empty())
         Drop(*proxy.triggerPairs.back().pair);
-    if (proxy.leaf)
+    if (proxy.leaf) {
         _tree->remove(std::exchange(proxy.leaf, nullptr));
+        if (!proxy.mover && proxy.shape && proxy.shape->IsSurface())
+            ++_search->surfaceChanges;
+    }
     if (std::exchange(proxy.roomChanged, false))
         std::erase(_changed, &proxy);
 }
@@ -160,7 +168,8 @@ std::span<Proxy* const> Broadphase::Near(const Bounds& bounds)
 std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
 {
     // The tree's own ray test, in its order, but a branch whose box is clear of the segment's is passed by before the
-    // dearer test along the ray; the margin is far more than that test's rounding.
+    // dearer test along the ray; the margin is far more than that test's rounding. The ground and scenery are left out
+    // where no facet of theirs is near, as their own tests would find nothing.
     constexpr float kMargin = 1e-3f;
     constexpr float kMarginPerUnit = 1e-5f;
     std::vector<Proxy*>& found = _search->found;
@@ -179,7 +188,9 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
     const btScalar reach = direction.dot(to - from);
     const Vec3 reachOut = glm::max(glm::abs(start), glm::abs(end));
     const float room = kMargin + kMarginPerUnit * std::max({reachOut.x, reachOut.y, reachOut.z});
-    const btDbvtVolume segment = ToVolume(Grown({glm::min(start, end), glm::max(start, end)}, room));
+    const Bounds reached = Grown({glm::min(start, end), glm::max(start, end)}, room);
+    const btDbvtVolume segment = ToVolume(reached);
+    const bool surfacesNear = _search->surfaces.MayBeHit(*_tree, _search->surfaceChanges, reached);
 
     // Nodes still to visit, last in first out: a few dozen at most in a tree kept balanced, so they stay on this stack,
     // and only a deeper tree spills the rest onto the search's own.
@@ -217,8 +228,8 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
         if (node->isinternal()) {
             push(node->childs[0]);
             push(node->childs[1]);
-        } else {
-            found.push_back(static_cast<Proxy*>(node->data));
+        } else if (Proxy* proxy = static_cast<Proxy*>(node->data); surfacesNear || !_search->surfaces.Holds(*proxy)) {
+            found.push_back(proxy);
         }
     }
     return found;

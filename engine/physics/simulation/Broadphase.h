@@ -73,6 +73,7 @@ public:
 
     // Valid until the next search.
     std::span<Proxy* const> Near(const Bounds& bounds);
+    /// The colliders whose boxes the segment meets, but for surfaces that it cannot hit.
     std::span<Proxy* const> Along(const Ray& ray, float distance);
 
 private:

@@ -56,31 +56,72 @@ TEST(Query, OfEquallyNearHitsTheNearestIsTheFirstOfAll)
     EXPECT_EQ(Physics::Raycast(down)->collider, all.front().collider);
 }
 
-TEST(Query, ShortRaysMeetAWideSlopeWhereverTheyReachIt)
+/// A slope of 40 by 40 that rises by 10 along x, and its wall at +z.
+Object& SpawnSlope(Yard& yard, Vec3 position)
 {
-    Yard yard;
     yard.WriteContent("slope.collision", "");
     const std::filesystem::path file = *Content::FindFile("slope.collision");
     CollisionMesh mesh;
     mesh.AddQuad({-20, -5, -20}, {-20, -5, 20}, {20, 5, 20}, {20, 5, -20});
     mesh.AddQuad({-20, -5, 20}, {-20, 5, 20}, {20, 5, 20}, {20, -5, 20});
     mesh.Write(file);
-    yard.Spawn("{position: [0, 30, 0], MeshCollider: {mesh: slope.collision}}");
+    return yard.Spawn(
+        fmt::format("{{position: [{}, {}, {}], MeshCollider: {{mesh: slope.collision}}}}", position.x, position.y, position.z));
+}
 
-    const auto height = [](float x) { return 30 + x / 4; };
-    for (float x = -19.9f; x < 20; x += 0.7f) {
-        for (float z = -19.9f; z < 20; z += 0.7f) {
-            SCOPED_TRACE(fmt::format("at {} {}", x, z));
-            const Vec3 above{x, height(x), z};
-            const auto hit = Physics::Raycast({above + kUp * 0.2f, -kUp}, 0.3f);
-            ASSERT_TRUE(hit);
-            EXPECT_NEAR(hit->distance, 0.2f, 1e-3f);
-            ASSERT_FALSE(Physics::Raycast({above + kUp * 0.4f, -kUp}, 0.3f));
+TEST(Query, ShortRaysMeetAWideSlopeWhereverTheyReachIt)
+{
+    // Placed elsewhere, and where it was made, as the level's ground and scenery are.
+    for (const float lift : {30.0f, 0.0f}) {
+        SCOPED_TRACE(fmt::format("lifted by {}", lift));
+        Yard yard;
+        SpawnSlope(yard, {0, lift, 0});
+        const auto height = [&](float x) { return lift + x / 4; };
+        for (float x = -19.9f; x < 20; x += 0.7f) {
+            for (float z = -19.9f; z < 20; z += 0.7f) {
+                SCOPED_TRACE(fmt::format("at {} {}", x, z));
+                const Vec3 above{x, height(x), z};
+                const auto hit = Physics::Raycast({above + kUp * 0.2f, -kUp}, 0.3f);
+                ASSERT_TRUE(hit);
+                EXPECT_NEAR(hit->distance, 0.2f, 1e-3f);
+                ASSERT_FALSE(Physics::Raycast({above + kUp * 0.4f, -kUp}, 0.3f));
+            }
+            const Vec3 before{x, height(x) + 0.1f, 19.8f};
+            EXPECT_NEAR(Physics::Raycast({before, kForward}, 0.3f).value().distance, 0.2f, 1e-3f);
+            EXPECT_FALSE(Physics::Raycast({before, kForward}, 0.1f));
         }
-        const Vec3 before{x, height(x) + 0.1f, 19.8f};
-        EXPECT_NEAR(Physics::Raycast({before, kForward}, 0.3f).value().distance, 0.2f, 1e-3f);
-        EXPECT_FALSE(Physics::Raycast({before, kForward}, 0.1f));
     }
+}
+
+TEST(Query, ShortRaysFollowScenerySurfaceThatIsMovedOrSwitchedOff)
+{
+    // A floor, and a small roof high above it that stretches the space that the rays' grid spans.
+    Yard yard;
+    const auto spawnQuad = [&](const std::string& name, float height, float half) -> Object& {
+        yard.WriteContent(name, "");
+        CollisionMesh mesh;
+        mesh.AddQuad({-half, height, -half}, {-half, height, half}, {half, height, half}, {half, height, -half});
+        mesh.Write(*Content::FindFile(name));
+        return yard.Spawn(fmt::format("{{MeshCollider: {{mesh: {}}}}}", name));
+    };
+    Object& floor = spawnQuad("floor.collision", 0, 20);
+    spawnQuad("roof.collision", 10, 1);
+    const Ray down{{5, 0.7f, 0}, -kUp};
+    ASSERT_FALSE(Physics::Raycast(down, 0.45f));
+
+    // Moved by less than the room that its box keeps, and then by more.
+    floor.SetPosition({0, 0.29f, 0});
+    EXPECT_NEAR(Physics::Raycast(down, 0.45f).value().distance, 0.41f, 1e-3f);
+    floor.SetPosition({0, 1, 0});
+    EXPECT_FALSE(Physics::Raycast(down, 0.45f));
+    EXPECT_NEAR(Physics::Raycast({{5, 1.2f, 0}, -kUp}, 0.45f).value().distance, 0.2f, 1e-3f);
+    floor.SetPosition(kZero);
+    EXPECT_EQ(Physics::RaycastAll(down, 0.8f).size(), 1u);
+
+    floor.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(down, 0.8f));
+    floor.SetActive(true);
+    EXPECT_NEAR(Physics::Raycast(down, 0.8f).value().distance, 0.7f, 1e-3f);
 }
 
 TEST(CollisionMesh, LoadsFromItsFileUnlessDamaged)
