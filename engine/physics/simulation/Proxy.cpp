@@ -76,7 +76,6 @@ void Proxy::Refresh()
 void Proxy::Place()
 {
     shape->Place(mover ? mover->pose * local : local);
-    extent = shape->Extent();
     _simulation->NoteMove(*this);
 }
 
@@ -87,7 +86,6 @@ const Shape& Proxy::CurrentShape()
     } else {
         UpdateShape();
         shape->Place(MeasureLocalPose());
-        extent = shape->Extent();
     }
     return *shape;
 }

@@ -19,8 +19,7 @@ struct PairLink {
 };
 
 /// A collider as the simulation sees it. Changes to its object are noted at once, and taken over by `Refresh` before
-/// the next step or query. What a pass over the pairs reads of the other collider lies in its first line of memory, and
-/// what a report reads in its second.
+/// the next step or query. What a pass over the pairs reads of the other collider lies in its first line of memory.
 class alignas(64) Proxy {
 public:
     explicit Proxy(Collider& owner) : collider(owner) {}
@@ -29,24 +28,22 @@ public:
     std::unique_ptr<Shape> shape;
     std::uint64_t passedIn = 0; ///< The simulation's pass that last went through its pairs
     std::uint64_t pairedIn = 0; ///< The broadphase's look round a collider that found it paired with that one already
-    Bounds extent;              ///< The shape's, at hand: most pairs of a trigger lie apart
 
     // These hold for as long as it is in the simulation. To change one, it leaves and enters again.
-    Mover* mover = nullptr; ///< Null for scenery
+    Mover* mover = nullptr;   ///< Null for scenery
+    std::uint64_t serial = 0; ///< New with each entry; 0 while it is out
     int layer = 0;
     bool isTrigger = false;
-    std::uint64_t serial = 0; ///< New with each entry; 0 while it is out
 
     Collider& collider;
+    Pose local; ///< In its body's space; for scenery, in the world
 
     // Kept by the broadphase.
+    btDbvtNode* leaf = nullptr;
     Bounds room;
     bool roomChanged = false;
-    btDbvtNode* leaf = nullptr;
     std::vector<PairLink> solidPairs;   ///< With colliders that it may touch; none for a trigger
     std::vector<PairLink> triggerPairs; ///< With triggers, or for a trigger with what it may overlap
-
-    Pose local; ///< In its body's space; for scenery, in the world
 
     // Whether the simulation's lists hold it.
     bool stale = false;

@@ -16,8 +16,8 @@ constexpr int kMaxPasses = 4;
 constexpr std::size_t kLinksAhead = 4;
 
 /// The pairs and colliders that a collider's links lead to lie all over memory. A pass over the links asks first, some
-/// links ahead, for the pair and the other collider, and then, for the contacts, nearer, for what the other collider
-/// leads to: its shape and its body. That hides most of the wait for them.
+/// links ahead, for the pair and the other collider, and then, nearer, for what the other collider leads to: its shape
+/// and, for the contacts, its body. That hides most of the wait for them.
 void Prefetch(std::span<const PairLink> links, std::size_t at, bool forContacts)
 {
     if (at + 2 * kLinksAhead < links.size()) {
@@ -26,10 +26,10 @@ void Prefetch(std::span<const PairLink> links, std::size_t at, bool forContacts)
         __builtin_prefetch(&far.pair->hint);
         __builtin_prefetch(far.other);
     }
-    if (forContacts && at + kLinksAhead < links.size()) {
+    if (at + kLinksAhead < links.size()) {
         const Proxy& near = *links[at + kLinksAhead].other;
         __builtin_prefetch(near.shape.get());
-        if (near.mover)
+        if (forContacts && near.mover)
             __builtin_prefetch(near.mover);
     }
 }
@@ -364,8 +364,7 @@ void Simulation::ReportTriggers()
             const auto [pair, other] = links[i];
             if (other->passedIn == _passCount)
                 continue;
-            const bool overlapping =
-                Intersect(pair->a->extent, pair->b->extent) && pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
+            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
             if (overlapping == pair->touching)
                 continue;
             _space.SetOverlapping(*pair, overlapping);
