@@ -36,7 +36,7 @@ bool StandingSurfaces::MayBeHit(const btDbvt& tree, std::uint64_t changes, const
 
 bool StandingSurfaces::Holds(const Proxy& proxy) const
 {
-    return IsFixedSurface(proxy) && std::ranges::find(_surfaces, &proxy) != _surfaces.end();
+    return std::ranges::find(_surfaces, &proxy) != _surfaces.end();
 }
 
 void StandingSurfaces::Mark(const btDbvt& tree)
