@@ -56,7 +56,8 @@ void StandingSurfaces::Mark(const btDbvt& tree)
         }
         const auto& proxy = *static_cast<const Proxy*>(node->data);
         const Bounds box{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())};
-        if (!IsFixedSurface(proxy) || !std::isfinite(box.min.x + box.min.y + box.min.z + box.max.x + box.max.y + box.max.z))
+        if (!IsFixedSurface(proxy) ||
+            !std::isfinite(box.min.x + box.min.y + box.min.z + box.max.x + box.max.y + box.max.z))
             continue;
         surfaces.push_back(&proxy);
         extent = extent ? Bounds{glm::min(extent->min, box.min), glm::max(extent->max, box.max)} : box;

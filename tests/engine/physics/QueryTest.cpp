@@ -65,8 +65,8 @@ Object& SpawnSlope(Yard& yard, Vec3 position)
     mesh.AddQuad({-20, -5, -20}, {-20, -5, 20}, {20, 5, 20}, {20, 5, -20});
     mesh.AddQuad({-20, -5, 20}, {-20, 5, 20}, {20, 5, 20}, {20, -5, 20});
     mesh.Write(file);
-    return yard.Spawn(
-        fmt::format("{{position: [{}, {}, {}], MeshCollider: {{mesh: slope.collision}}}}", position.x, position.y, position.z));
+    return yard.Spawn(fmt::format("{{position: [{}, {}, {}], MeshCollider: {{mesh: slope.collision}}}}", position.x,
+                                  position.y, position.z));
 }
 
 TEST(Query, ShortRaysMeetAWideSlopeWhereverTheyReachIt)
