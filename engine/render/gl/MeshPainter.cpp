@@ -145,7 +145,7 @@ void MeshPainter::DrawSolid(const MeshQueue& queue, const Items& items)
     DrawSurfaces(queue, items);
 }
 
-MeshPainter::Shares MeshPainter::Share(const MeshQueue& queue)
+std::array<MeshPainter::Items, 2> MeshPainter::Share(const MeshQueue& queue, float second)
 {
     const Mat4& toClip = queue.GetView().viewProjection;
     const auto across = [&](const Item* item) {
@@ -154,29 +154,25 @@ MeshPainter::Shares MeshPainter::Share(const MeshQueue& queue)
     };
     const Items solid = Select(queue, IsSolid);
     std::vector<std::pair<float, int>> weighed; // Across the screen, and triangles
-    int left = 0;
+    int all = 0;
     for (const Item* item : solid) {
         weighed.emplace_back(across(item), item->geometry->TriangleCount());
-        left += item->geometry->TriangleCount();
+        all += item->geometry->TriangleCount();
     }
     std::ranges::sort(weighed);
+    const float firstPart = 1 - std::clamp(second, 0.0f, 1.0f);
     float line = 1;
     for (int taken = 0; const auto& [x, triangles] : weighed) {
-        if (taken >= left) {
+        if (static_cast<float>(taken) >= firstPart * static_cast<float>(all)) {
             line = x;
             break;
         }
         taken += triangles;
-        left -= triangles;
     }
 
-    Shares shares;
-    const auto share = [&](const Items& items, std::array<Items, 2>& into) {
-        for (const Item* item : items)
-            into[across(item) >= line].push_back(item);
-    };
-    share(solid, shares.solid);
-    share(Select(queue, &Item::outlined), shares.outlined);
+    std::array<Items, 2> shares;
+    for (const Item* item : solid)
+        shares[across(item) >= line].push_back(item);
     return shares;
 }
 

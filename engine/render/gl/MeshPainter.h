@@ -30,13 +30,9 @@ public:
     void DrawSolid(const MeshQueue& queue);
     /// Some of the solid items, in runs.
     void DrawSolid(const MeshQueue& queue, const Items& items);
-    /// The solid and the outlined items in two shares, in runs: those left of a line across the screen, and those
-    /// right of it, with about as many triangles on each side.
-    struct Shares {
-        std::array<Items, 2> solid;
-        std::array<Items, 2> outlined;
-    };
-    static Shares Share(const MeshQueue& queue);
+    /// The solid items in two shares, in runs: those left of a line across the screen, and those right of it, with
+    /// about `second` of the triangles (0 to 1) on the right.
+    static std::array<Items, 2> Share(const MeshQueue& queue, float second = 0.5f);
 
     void DrawOutlines(const MeshQueue& queue, float shareOfHeight);
     /// Some of the outlined items, in runs.

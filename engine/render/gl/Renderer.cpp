@@ -179,26 +179,26 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor, SolidHelper* help
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    _meshes.DrawShadows(scene.meshes);
-    // Cleared only now, with the depth: a clear before the shadow map would be a pass of the rasteriser's own.
-    if (clearsColor)
-        ClearColor();
-    glClear(GL_DEPTH_BUFFER_BIT);
     if (helper) {
-        // The helper draws what lies on one side of the screen while this thread draws the other.
-        MeshPainter::Shares shares = MeshPainter::Share(scene.meshes);
-        if (scene.outline <= 0)
-            shares.outlined = {};
-        helper->Start(scene.meshes, {std::move(shares.solid[1]), std::move(shares.outlined[1]), scene.outline},
-                      _meshes, *_world);
-        const MeshPainter::Items& solid = shares.solid[0];
-        const MeshPainter::Items& inked = shares.outlined[0];
-        _meshes.DrawSolid(scene.meshes, solid);
+        // The helper sets up the outlines while this thread draws the shadow map, which they do not read; then each
+        // draws the solid world on one side of the screen. (The queue sorts its runs here, before two threads read
+        // them.)
+        std::array<MeshPainter::Items, 2> solid = MeshPainter::Share(scene.meshes, helper->SecondShare());
+        if (clearsColor)
+            ClearColor();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        helper->Start(scene.meshes, {std::move(solid[1]), scene.outline}, _meshes, *_world);
+        _meshes.DrawShadows(scene.meshes);
+        helper->ShadowsDrawn();
+        _meshes.DrawSolid(scene.meshes, solid[0]);
         glFlush();
-        if (!inked.empty())
-            _meshes.DrawOutlines(scene.meshes, scene.outline, inked);
         helper->Finish();
     } else {
+        _meshes.DrawShadows(scene.meshes);
+        // Cleared only now, with the depth: a clear before the shadow map would be a pass of the rasteriser's own.
+        if (clearsColor)
+            ClearColor();
+        glClear(GL_DEPTH_BUFFER_BIT);
         _meshes.DrawSolid(scene.meshes);
         // Hands the solid world to the rasteriser's threads now, so that they fill it while this thread sets up the
         // outlines and the sky; otherwise all of it waits for the stretch.

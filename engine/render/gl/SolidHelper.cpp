@@ -68,8 +68,7 @@ SolidHelper::SolidHelper(void* display, void* context)
 SolidHelper::~SolidHelper()
 {
     if (_thread.joinable()) {
-        if (_busy)
-            Finish();
+        // A job under way ends first, without waiting for a shadow map that this side will not draw.
         {
             const std::scoped_lock lock(_mutex);
             _quits = true;
@@ -83,13 +82,24 @@ SolidHelper::~SolidHelper()
 void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& painter, const Target& target)
 {
     Job job{&queue, std::move(share), &painter, target.Texture(), target.DepthBuffer(), target.Size(), Time::Now()};
-    // What this context has drawn so far (the shadow map, the target's clears) goes to the rasteriser before the
-    // share does.
+    // What this context has drawn so far, the target's clears, goes to the rasteriser before the share does.
     glFlush();
     {
         const std::scoped_lock lock(_mutex);
         _job = std::move(job);
         _busy = true;
+        _shadowsDrawn = false;
+        _started = Clock::now();
+    }
+    _changed.notify_all();
+}
+
+void SolidHelper::ShadowsDrawn()
+{
+    glFlush();
+    {
+        const std::scoped_lock lock(_mutex);
+        _shadowsDrawn = true;
     }
     _changed.notify_all();
 }
@@ -99,10 +109,17 @@ void SolidHelper::Finish()
     std::exception_ptr failure;
     {
         std::unique_lock lock(_mutex);
+        const Clock::time_point ended = Clock::now();
         _changed.wait(lock, [&] { return _done; });
         _done = false;
         failure = std::exchange(_failure, nullptr);
         _busy = false;
+        // The line moves by half the difference of the two sides' times, as a part of both together: about what it
+        // takes them to meet, as time goes with triangles. It moves by a tenth at most, and each side keeps a tenth.
+        const float main = std::chrono::duration<float>(ended - _started).count();
+        const float helper = std::chrono::duration<float>(_ended - _started).count();
+        if (main + helper > 0)
+            _second = std::clamp(_second + std::clamp((main - helper) / (main + helper) / 2, -0.1f, 0.1f), 0.1f, 0.9f);
     }
     if (failure)
         std::rethrow_exception(failure);
@@ -141,10 +158,15 @@ void SolidHelper::Run()
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_TRUE);
+            if (job.share.outline > 0) {
+                painter.DrawOutlines(*job.queue, job.share.outline);
+                glFlush();
+            }
+            lock.lock();
+            _changed.wait(lock, [&] { return _shadowsDrawn || _quits; });
+            lock.unlock();
             painter.Follow(*job.shadowsFrom, job.now);
             painter.DrawSolid(*job.queue, job.share.solid);
-            if (!job.share.outlined.empty())
-                painter.DrawOutlines(*job.queue, job.share.outline, job.share.outlined);
             glFlush();
         } catch (...) {
             failure = std::current_exception();
@@ -152,6 +174,7 @@ void SolidHelper::Run()
 
         lock.lock();
         _done = true;
+        _ended = Clock::now();
         _failure = failure;
         lock.unlock();
         _changed.notify_all();

@@ -112,22 +112,27 @@ TEST_F(Drawing, ASecondThreadSharesTheSolidWorldAndLeavesThePictureAsItWas)
         Picture picture = Offscreen::Capture();
         return std::pair(std::move(picture), DrawStatistics::Instance());
     };
-    // At the second scale the world's picture is made anew, under names that the second thread may have seen.
+    // At the second scale the world's picture is made anew, which the second thread must then draw into; and from
+    // frame to frame the line between the shares moves as the two threads' times differ.
     for (const float scale : {0.9f, 0.55f}) {
         SCOPED_TRACE(scale);
         GraphicsSettings::Instance().renderScale = scale;
-        const auto [shared, sharedCounts] = draw(true);
+        std::vector<std::pair<Picture, DrawStatistics>> frames;
+        for (int frame = 0; frame < 3; ++frame)
+            frames.push_back(draw(true));
         const auto [alone, aloneCounts] = draw(false);
 
         EXPECT_EQ(aloneCounts.sharedTriangles, 0);
-        EXPECT_GT(sharedCounts.sharedTriangles, 0);
-        EXPECT_LT(sharedCounts.sharedTriangles, sharedCounts.triangles);
-        EXPECT_EQ(sharedCounts.triangles, aloneCounts.triangles);
-        ASSERT_EQ(shared.pixels.size(), alone.pixels.size());
-        int differing = 0;
-        for (std::size_t at = 0; at < alone.pixels.size(); ++at)
-            differing += std::abs(int(shared.pixels[at]) - int(alone.pixels[at])) > 2;
-        EXPECT_EQ(differing, 0);
+        for (const auto& [shared, sharedCounts] : frames) {
+            EXPECT_GT(sharedCounts.sharedTriangles, 0);
+            EXPECT_LT(sharedCounts.sharedTriangles, sharedCounts.triangles);
+            EXPECT_EQ(sharedCounts.triangles, aloneCounts.triangles);
+            ASSERT_EQ(shared.pixels.size(), alone.pixels.size());
+            int differing = 0;
+            for (std::size_t at = 0; at < alone.pixels.size(); ++at)
+                differing += std::abs(int(shared.pixels[at]) - int(alone.pixels[at])) > 2;
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
