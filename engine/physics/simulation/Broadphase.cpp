@@ -138,12 +138,12 @@ void Broadphase::UpdatePairs()
     _changed.clear();
 }
 
-void Broadphase::DropStalePairs(Proxy& proxy)
+void Broadphase::DropStalePairs(Proxy& proxy, std::uint64_t pass)
 {
     for (std::vector<PairLink>* pairs : {&proxy.solidPairs, &proxy.triggerPairs}) {
         for (std::size_t i = pairs->size(); i-- > 0;) {
             const auto [pair, other] = (*pairs)[i];
-            if (!Intersect(proxy.room, other->room) && !pair->touching)
+            if (other->passedIn != pass && !Intersect(proxy.room, other->room) && !pair->touching)
                 Drop(*pair);
         }
     }

@@ -64,8 +64,9 @@ public:
     void Remove(Proxy& proxy);
     /// Finds the new pairs of the colliders whose boxes have changed.
     void UpdatePairs();
-    /// Forgets those of a collider's pairs that are far apart and have reported it.
-    void DropStalePairs(Proxy& proxy);
+    /// Forgets those of a collider's pairs that are far apart and have reported it. A pair whose other collider has
+    /// been through the same pass (its `passedIn`) was looked at from that side, and is passed by.
+    void DropStalePairs(Proxy& proxy, std::uint64_t pass);
 
     /// The pairs whose trigger is overlapped, the oldest colliders first.
     std::span<const OverlapList::Entry> Overlaps() { return _overlaps.InOrder(); }

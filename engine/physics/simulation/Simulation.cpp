@@ -370,7 +370,7 @@ void Simulation::ReportTriggers()
             _space.SetOverlapping(*pair, overlapping);
             _reports.Add(*pair, overlapping ? Meeting::Enter : Meeting::Exit);
         }
-        _space.DropStalePairs(*proxy);
+        _space.DropStalePairs(*proxy, _passCount);
     }
     _moved.clear();
 
