@@ -45,18 +45,7 @@ void Reports::Add(const Pair& pair, Meeting meeting)
 
 void Reports::Send()
 {
-    // The colliders of the reports lie all over memory: asking for them some reports ahead hides the wait.
-    constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < _reports.size(); ++i) {
-        if (i + 2 * kAhead < _reports.size()) {
-            __builtin_prefetch(_reports[i + 2 * kAhead].a);
-            __builtin_prefetch(_reports[i + 2 * kAhead].b);
-        }
-        if (i + kAhead < _reports.size()) {
-            __builtin_prefetch(&_reports[i + kAhead].a->collider);
-            __builtin_prefetch(&_reports[i + kAhead].b->collider);
-        }
-        const Report& report = _reports[i];
+    for (const Report& report : _reports) {
         if (Pair::Key(std::minmax(report.a->serial, report.b->serial)) != report.serials)
             continue;
         if (report.isTrigger) {

@@ -15,46 +15,11 @@ constexpr float kSamePoint = 0.1f; ///< A contact that has moved less than this 
 constexpr int kMaxPasses = 4;
 constexpr std::size_t kLinksAhead = 4;
 
-/// The pairs and colliders that a collider's links lead to lie all over memory. A pass over the links asks first, some
-/// links ahead, for the pair and the other collider, and then, nearer, for what the other collider leads to: its shape
-/// and, for the contacts, its body. That hides most of the wait for them.
-void Prefetch(std::span<const PairLink> links, std::size_t at, bool forContacts)
+/// Starts bringing the lines of a pair that a test reads into the cache.
+void Prefetch(const Pair& pair)
 {
-    if (at + 2 * kLinksAhead < links.size()) {
-        const PairLink& far = links[at + 2 * kLinksAhead];
-        __builtin_prefetch(far.pair);
-        __builtin_prefetch(&far.pair->hint);
-        __builtin_prefetch(far.other);
-    }
-    if (at + kLinksAhead < links.size()) {
-        const Proxy& near = *links[at + kLinksAhead].other;
-        __builtin_prefetch(near.shape.get());
-        if (forContacts && near.mover)
-            __builtin_prefetch(near.mover);
-    }
-}
-
-/// The same for a pass over pairs that have been examined: the pair first, then either its colliders and bodies or its
-/// contacts.
-void Prefetch(std::span<Pair* const> pairs, std::size_t at, bool colliders)
-{
-    if (at + 2 * kLinksAhead < pairs.size()) {
-        const Pair* far = pairs[at + 2 * kLinksAhead];
-        __builtin_prefetch(far);
-        __builtin_prefetch(&far->blow);
-    }
-    if (at + kLinksAhead >= pairs.size())
-        return;
-    const Pair& near = *pairs[at + kLinksAhead];
-    if (!colliders) {
-        __builtin_prefetch(near.contacts.data());
-        return;
-    }
-    for (const Proxy* proxy : {near.a, near.b}) {
-        __builtin_prefetch(proxy);
-        if (proxy->mover)
-            __builtin_prefetch(proxy->mover);
-    }
+    __builtin_prefetch(&pair);
+    __builtin_prefetch(&pair.hint);
 }
 
 Vec3 VelocityOf(const Proxy& proxy)
@@ -241,7 +206,6 @@ void Simulation::ResolveContacts(float step)
                 proxy->passedIn = _passCount;
                 const std::span links = proxy->solidPairs;
                 for (std::size_t link = 0; link < links.size(); ++link) {
-                    Prefetch(links, link, true);
                     const auto [pair, other] = links[link];
                     if (other->passedIn != _passCount)
                         Examine(*pair, step);
@@ -324,7 +288,6 @@ void Simulation::FindContacts(Pair& pair, float step)
 void Simulation::GuardSqueezed()
 {
     for (std::size_t i = 0; i < _examined.size(); ++i) {
-        Prefetch(_examined, i, true);
         const Pair* pair = _examined[i];
         if (!pair->a->mover || !pair->b->mover || (pair->contacts.empty() && !pair->blow))
             continue;
@@ -339,7 +302,6 @@ void Simulation::GuardSqueezed()
 void Simulation::ReportContacts()
 {
     for (std::size_t i = 0; i < _examined.size(); ++i) {
-        Prefetch(_examined, i, false);
         Pair* pair = _examined[i];
         const float reach = pair->touching ? kPart : kTouch;
         const bool touching = pair->blow || std::ranges::any_of(pair->contacts, [&](const Contact& contact) {
@@ -360,7 +322,8 @@ void Simulation::ReportTriggers()
         proxy->passedIn = _passCount;
         const std::span links = proxy->triggerPairs;
         for (std::size_t i = 0; i < links.size(); ++i) {
-            Prefetch(links, i, false);
+            if (i + kLinksAhead < links.size())
+                Prefetch(*links[i + kLinksAhead].pair);
             const auto [pair, other] = links[i];
             if (other->passedIn == _passCount)
                 continue;
