@@ -191,7 +191,7 @@ void Renderer::DrawScene(const Scene& scene, bool clearsColor, SolidHelper* help
         _meshes.DrawShadows(scene.meshes);
         helper->ShadowsDrawn();
         _meshes.DrawSolid(scene.meshes, solid[0]);
-        glFlush();
+        helper->SolidDrawn();
         helper->Finish();
     } else {
         _meshes.DrawShadows(scene.meshes);

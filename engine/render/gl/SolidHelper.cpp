@@ -89,6 +89,7 @@ void SolidHelper::Start(const MeshQueue& queue, Share share, const MeshPainter& 
         _job = std::move(job);
         _busy = true;
         _shadowsDrawn = false;
+        _solidDrawn = false;
         _started = Clock::now();
     }
     _changed.notify_all();
@@ -100,6 +101,16 @@ void SolidHelper::ShadowsDrawn()
     {
         const std::scoped_lock lock(_mutex);
         _shadowsDrawn = true;
+    }
+    _changed.notify_all();
+}
+
+void SolidHelper::SolidDrawn()
+{
+    glFlush();
+    {
+        const std::scoped_lock lock(_mutex);
+        _solidDrawn = true;
     }
     _changed.notify_all();
 }
@@ -167,6 +178,10 @@ void SolidHelper::Run()
             lock.unlock();
             painter.Follow(*job.shadowsFrom, job.now);
             painter.DrawSolid(*job.queue, job.share.solid);
+            lock.lock();
+            _ended = Clock::now();
+            _changed.wait(lock, [&] { return _solidDrawn || _quits; });
+            lock.unlock();
             glFlush();
         } catch (...) {
             failure = std::current_exception();
@@ -174,7 +189,8 @@ void SolidHelper::Run()
 
         lock.lock();
         _done = true;
-        _ended = Clock::now();
+        if (failure)
+            _ended = Clock::now();
         _failure = failure;
         lock.unlock();
         _changed.notify_all();

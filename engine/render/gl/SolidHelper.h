@@ -36,6 +36,9 @@ public:
 
     /// Hands the shadow map, drawn since Start, to the rasteriser, and lets the helper go on to its solid share.
     void ShadowsDrawn();
+    /// Hands this context's solid share to the rasteriser; the helper hands over its own only then, so that where two
+    /// surfaces meet at one depth the same one shows in every frame.
+    void SolidDrawn();
 
     /// Waits until the share is handed to the rasteriser, so that what the frame's context draws from then on is
     /// filled after it.
@@ -71,8 +74,9 @@ private:
     bool _done = false;          ///< The thread has handed its share over, or failed to
     std::exception_ptr _failure; ///< Why it could not
     bool _shadowsDrawn = false;
+    bool _solidDrawn = false;
     Clock::time_point _started;
-    Clock::time_point _ended; ///< When the helper handed its share over
+    Clock::time_point _ended; ///< When the helper had set up its share
     float _second = 0.5f;
     DrawStatistics _statistics;
     bool _quits = false;
