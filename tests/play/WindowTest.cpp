@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -202,6 +203,38 @@ private:
     Child _window;
     std::string _id;
 };
+
+TEST(RealWindow, TheEngineSampleRunsInAWindowUntilItIsClosed)
+{
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const TemporaryFolder folder;
+    const std::filesystem::path log = folder.Path() / "sample.log";
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(output, 0);
+    Child sample({(ProgramFolder() / "brumvex-sample").string()}, display.Environment(), output);
+    close(output);
+    const auto printed = [&] {
+        std::ifstream file(log);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+
+    std::string id;
+    for (int attempt = 0; attempt < 150 && id.empty(); ++attempt) {
+        std::this_thread::sleep_for(100ms);
+        id = Output({"xdotool", "search", "--onlyvisible", "--name", "^Brumvex 3D engine sample$"},
+                    display.Environment());
+    }
+    ASSERT_FALSE(id.empty()) << "the sample's window never opened:\n" << printed();
+    // Its car tours the playground meanwhile. A scene that does not load leaves the window open but empty, and says
+    // why in an error line.
+    std::this_thread::sleep_for(5s);
+    sample.Terminate();
+    EXPECT_EQ(sample.Wait(), 0) << printed();
+    std::istringstream lines(printed());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("error:")) << line;
+}
 
 /// The listing of the visible elements after each command of `lines`, from the same screens drawn without a window.
 std::string ListingAfter(std::initializer_list<const char*> lines)
