@@ -60,7 +60,7 @@ void ForEachHit(Ray& ray, float& distance, LayerMask layers, Triggers triggers, 
     distance = std::min(distance, kFar);
     if (ray.direction == kZero || !(distance > 0))
         return;
-    for (const Proxy* proxy : CurrentSpace().Along(ray, distance)) {
+    for (const Proxy* proxy : CurrentSpace().Along(ray, distance, triggers == Triggers::Include)) {
         if (!IsWanted(*proxy, layers, triggers))
             continue;
         if (const auto hit = proxy->shape->Raycast(ray, distance))

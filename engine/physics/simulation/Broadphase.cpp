@@ -8,7 +8,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <array>
+#include <algorithm>
+#include <span>
 
 namespace brumvex::physics {
 namespace {
@@ -64,6 +65,203 @@ std::span<const OverlapList::Entry> OverlapList::InOrder()
     return _inOrder;
 }
 
+namespace {
+
+/// A segment as the broadphase's walk tests it against a box.
+struct Segment {
+    btVector3 from;
+    btVector3 inverse; ///< Of its direction, axis by axis
+    unsigned int signs[3];
+    btScalar reach;
+    btDbvtVolume box; ///< Round both ends, with a margin
+};
+
+/// Whether the segment meets the box: its box first, then, unless the box holds it, the ray.
+bool Meets(const btDbvtVolume& volume, const Segment& segment)
+{
+    if (!Intersect(volume, segment.box))
+        return false;
+    if (volume.Contain(segment.box))
+        return true;
+    btVector3 bounds[2] = {volume.Mins(), volume.Maxs()};
+    btScalar entry = 1;
+    return btRayAabb2(segment.from, segment.inverse, segment.signs, bounds, entry, 0, segment.reach);
+}
+
+/// Whether the broadphase's own walk, which takes a node's second child first, comes to one leaf before another.
+bool WalkedBefore(const btDbvtNode* one, const btDbvtNode* other)
+{
+    const auto depthOf = [](const btDbvtNode* node) {
+        int depth = 0;
+        for (; node->parent; node = node->parent)
+            ++depth;
+        return depth;
+    };
+    int oneDepth = depthOf(one);
+    int otherDepth = depthOf(other);
+    for (; oneDepth > otherDepth; --oneDepth)
+        one = one->parent;
+    for (; otherDepth > oneDepth; --otherDepth)
+        other = other->parent;
+    while (one->parent != other->parent) {
+        one = one->parent;
+        other = other->parent;
+    }
+    return one == one->parent->childs[1];
+}
+
+/// The broadphase's leaves laid out again for short rays. The tree that keeps the pairs grows leaf by leaf as colliders
+/// move, and runs deep where a pack of cars crowds together, so a ray among them went down a dozen boxes that all held
+/// it, and past the cars' triggers, which most rays leave out. Here the solid leaves and the triggers each have a tree
+/// of their own, split at the middle of the longer side, walked in order without a stack; it is built again when
+/// leaves come or go, and only has its boxes fitted again when the broadphase's boxes change, about once a step against
+/// a couple of hundred rays. A segment meets a leaf only if it meets every box round it, so testing each leaf as the
+/// broadphase's walk would test it finds the same leaves, and they are then put in that walk's order.
+class RayTree {
+public:
+    void Build(const btDbvt& tree);
+    /// After the broadphase's boxes have changed, but not its leaves.
+    void Refit();
+
+    /// The leaves that the segment meets, of the colliders that `wanted` lets through, in the order of the broadphase's
+    /// own walk. Valid until the next search.
+    template <class Wanted>
+    std::span<const btDbvtNode* const> Along(const Segment& segment, bool withTriggers, Wanted wanted)
+    {
+        _met.clear();
+        for (const btDbvtNode* leaf : _wide) {
+            if ((withTriggers || !Of(*leaf).isTrigger) && Meets(leaf->volume, segment))
+                _met.push_back(leaf);
+        }
+        Walk(_solids, segment);
+        if (withTriggers)
+            Walk(_triggers, segment);
+        std::erase_if(_met, [&](const btDbvtNode* leaf) { return !wanted(Of(*leaf)); });
+        if (_met.size() > 1)
+            std::ranges::sort(_met, WalkedBefore);
+        return _met;
+    }
+
+    static Proxy& Of(const btDbvtNode& leaf) { return *static_cast<Proxy*>(leaf.data); }
+
+private:
+    /// A branch holds the nodes after it up to `skip`; a leaf is followed by its neighbour.
+    struct Node {
+        btDbvtVolume volume;
+        const btDbvtNode* leaf; ///< Null for a branch
+        std::int32_t skip;
+    };
+
+    void Walk(std::span<const Node> nodes, const Segment& segment)
+    {
+        for (std::size_t i = 0; i < nodes.size();) {
+            const Node& node = nodes[i];
+            if (!node.leaf) {
+                i = Intersect(node.volume, segment.box) ? i + 1 : std::size_t(node.skip);
+                continue;
+            }
+            if (Meets(node.leaf->volume, segment))
+                _met.push_back(node.leaf);
+            ++i;
+        }
+    }
+    void Split(std::vector<Node>& nodes, std::span<const btDbvtNode*> leaves);
+    static void Refit(std::vector<Node>& nodes);
+
+    std::vector<const btDbvtNode*>
+        _wide; ///< Leaves that span much of the level, such as its ground, tried by every ray
+    std::vector<Node> _solids;
+    std::vector<Node> _triggers;
+    std::vector<const btDbvtNode*> _met;
+    std::vector<const btDbvtNode*> _gathered;
+};
+
+// Wider than a car's roomy box by far; a box so wide would only widen every branch round it.
+constexpr btScalar kWide = 64;
+
+void RayTree::Build(const btDbvt& tree)
+{
+    _wide.clear();
+    _solids.clear();
+    _triggers.clear();
+    _gathered.clear();
+    std::vector<const btDbvtNode*>& stack = _met;
+    stack.clear();
+    if (tree.m_root)
+        stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+            continue;
+        }
+        const btVector3 size = node->volume.Lengths();
+        if (!(std::max({size.x(), size.y(), size.z()}) <= kWide))
+            _wide.push_back(node);
+        else
+            _gathered.push_back(node);
+    }
+    // The triggers after the solid leaves.
+    const auto triggers =
+        std::ranges::stable_partition(_gathered, [](const btDbvtNode* leaf) { return !Of(*leaf).isTrigger; });
+    const std::span<const btDbvtNode*> all = _gathered;
+    const std::size_t solids = all.size() - triggers.size();
+    if (solids > 0)
+        Split(_solids, all.first(solids));
+    if (!triggers.empty())
+        Split(_triggers, all.subspan(solids));
+}
+
+void RayTree::Split(std::vector<Node>& nodes, std::span<const btDbvtNode*> leaves)
+{
+    const std::size_t index = nodes.size();
+    nodes.push_back({leaves.front()->volume, nullptr, 0});
+    if (leaves.size() == 1) {
+        nodes[index].leaf = leaves.front();
+        nodes[index].skip = std::int32_t(index + 1);
+        return;
+    }
+    btDbvtVolume volume = leaves.front()->volume;
+    btVector3 low = volume.Center();
+    btVector3 high = low;
+    for (const btDbvtNode* leaf : leaves.subspan(1)) {
+        Merge(volume, leaf->volume, volume);
+        low.setMin(leaf->volume.Center());
+        high.setMax(leaf->volume.Center());
+    }
+    nodes[index].volume = volume;
+    const int axis = (high - low).maxAxis();
+    const auto middle = leaves.begin() + std::ptrdiff_t(leaves.size() / 2);
+    std::ranges::nth_element(leaves, middle, {}, [&](const btDbvtNode* leaf) {
+        return leaf->volume.Mins()[axis] + leaf->volume.Maxs()[axis];
+    });
+    Split(nodes, {leaves.begin(), middle});
+    Split(nodes, {middle, leaves.end()});
+    nodes[index].skip = std::int32_t(nodes.size());
+}
+
+void RayTree::Refit()
+{
+    Refit(_solids);
+    Refit(_triggers);
+}
+
+void RayTree::Refit(std::vector<Node>& nodes)
+{
+    // Each branch comes before what it holds.
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        Node& node = nodes[i];
+        if (node.leaf)
+            node.volume = node.leaf->volume;
+        else
+            Merge(nodes[i + 1].volume, nodes[std::size_t(nodes[i + 1].skip)].volume, node.volume);
+    }
+}
+
+} // namespace
+
 struct Broadphase::Search : btDbvt::ICollide {
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
@@ -72,6 +270,11 @@ struct Broadphase::Search : btDbvt::ICollide {
     btNodeStack stack;
     std::uint64_t surfaceChanges = 0; ///< Moves and removals of surfaces without a body
     StandingSurfaces surfaces;
+    std::uint64_t leafChanges = 1; ///< Leaves that came or went
+    std::uint64_t boxChanges = 1;  ///< Of the leaves' boxes
+    std::uint64_t raysBuilt = 0;   ///< For that many changes of the leaves
+    std::uint64_t raysFitted = 0;  ///< Of their boxes
+    RayTree rays;
 };
 
 Broadphase::Broadphase() : _tree(std::make_unique<btDbvt>()), _search(std::make_unique<Search>()) {}
@@ -86,11 +289,13 @@ void Broadphase::Cover(Proxy& proxy, const Bounds& needed, Vec3 motion)
         return;
 
     proxy.room = Grown(Swept(needed, motion * kStepsAhead), kRoom);
+    ++_search->boxChanges;
     btDbvtVolume volume = ToVolume(proxy.room);
     if (proxy.leaf) {
         _tree->update(proxy.leaf, volume);
     } else {
         proxy.leaf = _tree->insert(volume, &proxy);
+        ++_search->leafChanges;
         ++_insertions;
     }
     if (!std::exchange(proxy.roomChanged, true))
@@ -109,6 +314,7 @@ void Broadphase::Remove(Proxy& proxy)
         Drop(*proxy.triggerPairs.back().pair);
     if (proxy.leaf) {
         _tree->remove(std::exchange(proxy.leaf, nullptr));
+        ++_search->leafChanges;
         if (!proxy.mover && proxy.shape && proxy.shape->IsSurface())
             ++_search->surfaceChanges;
     }
@@ -165,11 +371,11 @@ std::span<Proxy* const> Broadphase::Near(const Bounds& bounds)
     return _search->found;
 }
 
-std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
+std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance, bool withTriggers)
 {
-    // The tree's own ray test, in its order, but a branch whose box is clear of the segment's is passed by before the
-    // dearer test along the ray; the margin is far more than that test's rounding. The ground and scenery are left out
-    // where no facet of theirs is near, as their own tests would find nothing.
+    // The tree's own ray test: a box clear of the segment's is passed by before the dearer test along the ray; the
+    // margin is far more than that test's rounding. The ground and scenery are left out where no facet of theirs is
+    // near, as their own tests would find nothing.
     constexpr float kMargin = 1e-3f;
     constexpr float kMarginPerUnit = 1e-5f;
     std::vector<Proxy*>& found = _search->found;
@@ -178,60 +384,32 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance)
         return found;
     const Vec3 start = ray.origin;
     const Vec3 end = ray.At(distance);
-    const btVector3 from = ToBullet(start);
+    Segment segment;
+    segment.from = ToBullet(start);
     const btVector3 to = ToBullet(end);
-    const btVector3 direction = (to - from).normalized();
-    btVector3 inverse;
+    const btVector3 direction = (to - segment.from).normalized();
     for (int axis = 0; axis < 3; ++axis)
-        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
-    unsigned int signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
-    const btScalar reach = direction.dot(to - from);
+        segment.inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        segment.signs[axis] = segment.inverse[axis] < 0;
+    segment.reach = direction.dot(to - segment.from);
     const Vec3 reachOut = glm::max(glm::abs(start), glm::abs(end));
     const float room = kMargin + kMarginPerUnit * std::max({reachOut.x, reachOut.y, reachOut.z});
     const Bounds reached = Grown({glm::min(start, end), glm::max(start, end)}, room);
-    const btDbvtVolume segment = ToVolume(reached);
+    segment.box = ToVolume(reached);
     const bool surfacesNear = _search->surfaces.MayBeHit(*_tree, _search->surfaceChanges, reached);
 
-    // Nodes still to visit, last in first out: a few dozen at most in a tree kept balanced, so they stay on this stack,
-    // and only a deeper tree spills the rest onto the search's own.
-    constexpr int kHeld = 64;
-    std::array<const btDbvtNode*, kHeld> held;
-    int heldCount = 0;
-    btNodeStack& spilled = _search->stack;
-    spilled.resize(0);
-    const auto push = [&](const btDbvtNode* node) {
-        if (heldCount < kHeld && spilled.size() == 0)
-            held[std::size_t(heldCount++)] = node;
-        else
-            spilled.push_back(node);
-    };
-    push(_tree->m_root);
-    btVector3 bounds[2];
-    while (heldCount > 0 || spilled.size() > 0) {
-        const btDbvtNode* node = nullptr;
-        if (spilled.size() > 0) {
-            node = spilled[spilled.size() - 1];
-            spilled.pop_back();
-        } else {
-            node = held[std::size_t(--heldCount)];
-        }
-        if (!Intersect(node->volume, segment))
-            continue;
-        // A box that holds the whole segment, with its margin, is met by it: only the others need the ray's test.
-        if (!node->volume.Contain(segment)) {
-            bounds[0] = node->volume.Mins();
-            bounds[1] = node->volume.Maxs();
-            btScalar entry = 1;
-            if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, reach))
-                continue;
-        }
-        if (node->isinternal()) {
-            push(node->childs[0]);
-            push(node->childs[1]);
-        } else if (Proxy* proxy = static_cast<Proxy*>(node->data); surfacesNear || !_search->surfaces.Holds(*proxy)) {
-            found.push_back(proxy);
-        }
+    if (_search->raysBuilt != _search->leafChanges) {
+        _search->rays.Build(*_tree);
+        _search->raysBuilt = _search->leafChanges;
+        _search->raysFitted = _search->boxChanges;
+    } else if (_search->raysFitted != _search->boxChanges) {
+        _search->rays.Refit();
+        _search->raysFitted = _search->boxChanges;
     }
+    const auto wanted = [&](const Proxy& proxy) { return surfacesNear || !_search->surfaces.Holds(proxy); };
+    for (const btDbvtNode* leaf : _search->rays.Along(segment, withTriggers, wanted))
+        found.push_back(&RayTree::Of(*leaf));
     return found;
 }
 

@@ -74,8 +74,9 @@ public:
 
     // Valid until the next search.
     std::span<Proxy* const> Near(const Bounds& bounds);
-    /// The colliders whose boxes the segment meets, but for surfaces that it cannot hit.
-    std::span<Proxy* const> Along(const Ray& ray, float distance);
+    /// The colliders whose boxes the segment meets, but for surfaces that it cannot hit, in the order of a walk through
+    /// the tree.
+    std::span<Proxy* const> Along(const Ray& ray, float distance, bool withTriggers = true);
 
 private:
     struct Search;

@@ -1,6 +1,8 @@
 #include "engine/content/Content.h"
 #include "tests/engine/physics/Yard.h"
 
+#include <random>
+
 namespace brumvex {
 namespace {
 
@@ -54,6 +56,134 @@ TEST(Query, OfEquallyNearHitsTheNearestIsTheFirstOfAll)
     ASSERT_EQ(all.size(), 3u);
     ASSERT_EQ(all[0].distance, all[2].distance);
     EXPECT_EQ(Physics::Raycast(down)->collider, all.front().collider);
+}
+
+/// Where a ray enters an upright unit box, if it does within `distance` and clearly so: a ray that only grazes an edge
+/// or ends at a face could go either way, and is left out.
+struct Expected {
+    std::optional<float> entry;
+    bool clear = true;
+};
+
+Expected EntryIntoBox(const Ray& ray, float distance, Vec3 center)
+{
+    constexpr float kGraze = 1e-3f;
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = center[axis] - 0.5f - ray.origin[axis];
+        const float high = center[axis] + 0.5f - ray.origin[axis];
+        if (ray.direction[axis] == 0) {
+            if (low > 0 || high < 0)
+                return {};
+            continue;
+        }
+        const float a = low / ray.direction[axis];
+        const float b = high / ray.direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    if (std::abs(enter - leave) < kGraze || std::abs(enter) < kGraze || std::abs(enter - distance) < kGraze)
+        return {std::nullopt, false};
+    if (enter > leave || enter < 0 || enter > distance)
+        return {};
+    return {enter};
+}
+
+TEST(Query, ShortRaysAmongACrowdThatMovesComesAndGoesFindEveryBoxTheyEnter)
+{
+    // A crowd of boxes with twins in the same places, a third of them triggers, as a pack of cars with their sensors.
+    Yard yard;
+    std::mt19937 random(7);
+    const auto inCrowd = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    struct Box {
+        Object* object;
+        Ref<Collider> collider;
+        bool isTrigger;
+    };
+    std::vector<Box> boxes;
+    for (int i = 0; i < 60; ++i) {
+        const bool isTrigger = i % 3 == 2;
+        Object& object = yard.Spawn(fmt::format("{{BoxCollider: {{trigger: {}}}}}", isTrigger));
+        object.SetPosition(i % 10 == 9 ? boxes.back().object->Position()
+                                       : Vec3{inCrowd(-6, 6), inCrowd(0, 3), inCrowd(-6, 6)});
+        boxes.push_back({&object, object.Get<Collider>(), isTrigger});
+    }
+    yard.RunFrames(2);
+
+    int hits = 0;
+    int twinHits = 0;
+    const auto castRays = [&](int count) {
+        for (int ray = 0; ray < count; ++ray) {
+            const Vec3 from{inCrowd(-7, 7), inCrowd(0, 3), inCrowd(-7, 7)};
+            const Ray along{from, Normalized(Vec3{inCrowd(-1, 1), inCrowd(-0.3f, 0.3f), inCrowd(-1, 1)})};
+            const float distance = 1.2f;
+            std::vector<std::pair<float, Ref<Collider>>> expected;
+            bool clear = true;
+            for (const Box& box : boxes) {
+                if (!box.object->IsActive())
+                    continue;
+                const Expected entry = EntryIntoBox(along, distance, box.object->Position());
+                clear = clear && entry.clear;
+                if (entry.entry)
+                    expected.emplace_back(*entry.entry, box.collider);
+            }
+            if (!clear)
+                continue;
+            for (const Triggers triggers : {Triggers::Include, Triggers::Skip}) {
+                std::vector<std::pair<float, Ref<Collider>>> wanted;
+                for (const auto& [entry, collider] : expected) {
+                    if (triggers == Triggers::Include || !collider->IsTrigger())
+                        wanted.emplace_back(entry, collider);
+                }
+                const std::vector<RayHit> found = Physics::RaycastAll(along, distance, LayerMask::All(), triggers);
+                ASSERT_EQ(found.size(), wanted.size()) << "ray " << ray;
+                std::ranges::sort(wanted, {}, &std::pair<float, Ref<Collider>>::first);
+                for (std::size_t i = 0; i < found.size(); ++i)
+                    EXPECT_NEAR(found[i].distance, wanted[i].first, 1e-3f);
+                EXPECT_TRUE(std::ranges::all_of(wanted, [&](const auto& each) {
+                    return std::ranges::count(found, each.second, &RayHit::collider) == 1;
+                }));
+                hits += int(found.size());
+            }
+
+            // Equally near hits come in one order, whichever colliders are asked for.
+            const std::vector<RayHit> all = Physics::RaycastAll(along, distance);
+            std::vector<Ref<Collider>> solids;
+            for (const RayHit& hit : all) {
+                if (!hit.collider->IsTrigger())
+                    solids.push_back(hit.collider);
+            }
+            std::vector<Ref<Collider>> skipped;
+            for (const RayHit& hit : Physics::RaycastAll(along, distance, LayerMask::All(), Triggers::Skip))
+                skipped.push_back(hit.collider);
+            EXPECT_EQ(skipped, solids);
+            if (!all.empty()) {
+                EXPECT_EQ(Physics::Raycast(along, distance)->collider, all.front().collider);
+            }
+            for (std::size_t i = 1; i < all.size(); ++i)
+                twinHits += all[i].distance == all[i - 1].distance;
+        }
+    };
+
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        Object& switched = *boxes[std::size_t(round * 7) % boxes.size()].object;
+        switched.SetActive(!switched.IsActive());
+        castRays(50);
+        // Some move within the room that their boxes keep, some beyond it.
+        for (std::size_t i = std::size_t(round) % 4; i < boxes.size(); i += 4) {
+            const float reach = i % 8 < 4 ? 0.1f : 2.0f;
+            const Vec3 moved = boxes[i].object->Position() + Vec3{inCrowd(-reach, reach), 0, inCrowd(-reach, reach)};
+            boxes[i].object->SetPosition(glm::clamp(moved, Vec3{-7, 0, -7}, Vec3{7, 3, 7}));
+        }
+        for (std::size_t i = 9; i < boxes.size(); i += 10)
+            boxes[i].object->SetPosition(boxes[i - 1].object->Position());
+        castRays(50);
+    }
+    // Enough of the rays met boxes, and twins, for the counts to tell.
+    EXPECT_GT(hits, 300);
+    EXPECT_GT(twinHits, 20);
 }
 
 /// A slope of 40 by 40 that rises by 10 along x, and its wall at +z.
