@@ -1,5 +1,7 @@
 #include "engine/physics/geometry/Shape.h"
 
+#include <thread>
+
 namespace brumvex::physics {
 namespace {
 
@@ -37,15 +39,24 @@ Shape::Shape(const CollisionMesh& mesh, Vec3 scale)
 void Shape::Place(const Pose& pose)
 {
     _pose = pose;
-    _inWorldStale = true;
+    _inWorldState.store(kStale, std::memory_order_relaxed);
     const bool isRound = !_surface && _local.faceCount == 0;
     _extent = isRound ? InWorld().Extent() : Placed(_localExtent, pose);
 }
 
 const Convex& Shape::InWorld() const
 {
-    if (std::exchange(_inWorldStale, false))
+    std::uint8_t state = _inWorldState.load(std::memory_order_acquire);
+    if (state == kPlaced)
+        return _inWorld;
+    if (state == kStale && _inWorldState.compare_exchange_strong(state, kPlacing, std::memory_order_acquire)) {
         _inWorld.Place(_local, _pose);
+        _inWorldState.store(kPlaced, std::memory_order_release);
+        return _inWorld;
+    }
+    // Placing takes well under a microsecond.
+    while (_inWorldState.load(std::memory_order_acquire) != kPlaced)
+        std::this_thread::yield();
     return _inWorld;
 }
 

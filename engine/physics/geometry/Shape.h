@@ -2,6 +2,8 @@
 
 #include "engine/physics/geometry/Contacts.h"
 
+#include <atomic>
+
 namespace brumvex::physics {
 
 /// A convex shape or a surface, at its final size and at a place in the world.
@@ -34,12 +36,15 @@ public:
                       SurfaceHint& hint) const;
 
 private:
+    enum InWorldState : std::uint8_t { kStale, kPlacing, kPlaced };
+
+    /// Several threads may test one shape at once: the first that needs it places it, and any other waits for that.
     const Convex& InWorld() const;
 
     // What a test of two shapes reads first lies in the first line of memory.
     Bounds _extent;
     Pose _pose;
-    mutable bool _inWorldStale = true;
+    mutable std::atomic<std::uint8_t> _inWorldState = kStale;
     std::unique_ptr<Surface> _surface;
     mutable Convex _inWorld;
     Convex _local;

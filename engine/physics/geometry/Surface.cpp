@@ -89,6 +89,18 @@ void PlaceFacet(Facet& facet, const Pose& pose)
     }
 }
 
+/// What the last search on this thread found. The searches of many pairs run at once, and so never share a list.
+struct Finds {
+    std::vector<Facet> facets;
+    std::vector<std::uint32_t> numbers;
+};
+
+Finds& ThisThreadsFinds()
+{
+    thread_local Finds finds;
+    return finds;
+}
+
 } // namespace
 
 struct Surface::Tree {
@@ -182,10 +194,16 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
     return Found(pose);
 }
 
+std::span<const std::uint32_t> Surface::FoundNumbers() const
+{
+    return ThisThreadsFinds().numbers;
+}
+
 std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pose) const
 {
-    _found.clear();
-    _foundNumbers.clear();
+    Finds& finds = ThisThreadsFinds();
+    finds.facets.clear();
+    finds.numbers.clear();
     const Bounds local = pose != Pose() ? ToLocal(bounds, pose) : bounds;
     if (!_tree || !Intersect(local, _extent))
         return {};
@@ -194,17 +212,19 @@ std::optional<Bounds> Surface::StartSearch(const Bounds& bounds, const Pose& pos
 
 void Surface::Take(std::uint32_t number) const
 {
-    _found.push_back(_facets[number]);
-    _foundNumbers.push_back(number);
+    Finds& finds = ThisThreadsFinds();
+    finds.facets.push_back(_facets[number]);
+    finds.numbers.push_back(number);
 }
 
 std::span<const Facet> Surface::Found(const Pose& pose) const
 {
+    std::vector<Facet>& found = ThisThreadsFinds().facets;
     if (pose != Pose()) {
-        for (Facet& facet : _found)
+        for (Facet& facet : found)
             PlaceFacet(facet, pose);
     }
-    return _found;
+    return found;
 }
 
 std::optional<Facet> Surface::FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const

@@ -38,12 +38,12 @@ public:
 
     const Bounds& Extent() const { return _extent; }
     /// The facets near a box of the world, in the world's space, when the surface stands at `pose`. Valid until the
-    /// next call.
+    /// thread's next search of any surface, as each thread finds into a list of its own.
     std::span<const Facet> FacetsNear(const Bounds& bounds, const Pose& pose) const;
     /// The same, without a search of the tree while the box stays in the room that the hint keeps.
     std::span<const Facet> FacetsNear(const Bounds& bounds, const Pose& pose, SurfaceHint& hint) const;
-    /// The numbers of the facets that `FacetsNear` found last, in its order.
-    std::span<const std::uint32_t> FoundNumbers() const { return _foundNumbers; }
+    /// The numbers of the facets that `FacetsNear` found last on this thread, in its order.
+    std::span<const std::uint32_t> FoundNumbers() const;
     /// That facet, in the world's space, if `FacetsNear` would find it.
     std::optional<Facet> FacetNear(std::uint32_t number, const Bounds& bounds, const Pose& pose) const;
     /// In the surface's own space.
@@ -64,9 +64,7 @@ private:
     Bounds _extent;
     std::unique_ptr<Tree> _tree; ///< Null without facets
     Occupancy _occupied;         ///< By the facets, which spares most short rays the tree
-    mutable std::vector<Facet> _found;
     std::uint64_t _serial;
-    mutable std::vector<std::uint32_t> _foundNumbers;
 };
 
 } // namespace brumvex::physics

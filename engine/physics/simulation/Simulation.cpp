@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/Simulation.h"
 
+#include "engine/base/Parallel.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/simulation/Mover.h"
 #include "engine/physics/simulation/Proxy.h"
@@ -52,6 +53,62 @@ std::optional<Contact> StrongestOf(const std::vector<Contact>& contacts)
 {
     const auto strongest = std::ranges::max_element(contacts, {}, &Contact::impulse);
     return strongest != contacts.end() && strongest->impulse > 0 ? std::optional(*strongest) : std::nullopt;
+}
+
+/// Calls `test(index)` for each of `count` tests, each of which touches only its own pair.
+template <class Test>
+void RunTests(std::size_t count, const Simulation::Sharing& sharing, const Test& test)
+{
+    if (count < sharing.least) {
+        for (std::size_t i = 0; i < count; ++i)
+            test(i);
+        return;
+    }
+    ParallelFor(count, sharing.perTask, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            test(i);
+    });
+}
+
+/// A pair's contacts as they were before the search, which the new ones may inherit impulses from. Each thread keeps a
+/// list, whose room passes from pair to pair.
+std::vector<Contact>& OldContacts()
+{
+    thread_local std::vector<Contact> old;
+    return old;
+}
+
+/// True if this is the step's first search of the pair.
+bool FindContacts(Pair& pair, float step, std::uint64_t stepCount)
+{
+    pair.velocity = VelocityOf(*pair.a) - VelocityOf(*pair.b);
+    const bool firstPass = std::exchange(pair.examined, stepCount) != stepCount;
+    if (firstPass) {
+        pair.arrival = pair.velocity;
+        pair.blow.reset();
+    } else if (!pair.blow) {
+        pair.blow = StrongestOf(pair.contacts);
+    }
+
+    std::vector<Contact>& oldContacts = OldContacts();
+    oldContacts.swap(pair.contacts);
+    pair.contacts.clear();
+    if (!IsDynamic(*pair.a) && !IsDynamic(*pair.b))
+        return firstPass;
+    const Approach approach{pair.velocity * step, kMargin + (RimSpeedOf(*pair.a) + RimSpeedOf(*pair.b)) * step};
+    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts, pair.hint);
+
+    // Only a lasting contact is likely to need the same impulse again; a blow is over.
+    if (!firstPass || !pair.touching || SqrLength(pair.velocity) * step * step > kSamePoint * kSamePoint)
+        return firstPass;
+    for (Contact& contact : pair.contacts) {
+        const auto old = std::ranges::find_if(oldContacts, [&](const Contact& candidate) {
+            return candidate.distance < kTouch && SqrDistance(candidate.point, contact.point) < kSamePoint * kSamePoint;
+        });
+        if (old != oldContacts.end())
+            contact.impulse = std::exchange(old->impulse, 0);
+    }
+    return firstPass;
 }
 
 } // namespace
@@ -200,17 +257,25 @@ void Simulation::ResolveContacts(float step)
         _space.UpdatePairs();
 
         _toSolve.clear();
-        // The list grows by the bodies that are woken. A pair is examined from the side that comes first.
-        for (std::size_t i = 0; i < _unsettled.size(); ++i) {
-            for (Proxy* proxy : _unsettled[i]->proxies) {
-                proxy->passedIn = _passCount;
-                const std::span links = proxy->solidPairs;
-                for (std::size_t link = 0; link < links.size(); ++link) {
-                    const auto [pair, other] = links[link];
-                    if (other->passedIn != _passCount)
-                        Examine(*pair, step);
+        // A pair is examined from the side that comes first. The searches of the pairs are independent and may run at
+        // once; what they lead to is settled afterwards in their order. The bodies that that wakes join the list, and
+        // their pairs are searched in turn.
+        for (std::size_t first = 0; first < _unsettled.size();) {
+            const std::size_t end = _unsettled.size();
+            _searches.clear();
+            for (std::size_t i = first; i < end; ++i) {
+                for (Proxy* proxy : _unsettled[i]->proxies) {
+                    proxy->passedIn = _passCount;
+                    for (const auto [pair, other] : proxy->solidPairs) {
+                        if (other->passedIn != _passCount)
+                            _searches.push_back({.pair = pair});
+                    }
                 }
             }
+            first = end;
+            RunTests(_searches.size(), _sharing, [&](std::size_t i) { Examine(_searches[i], step); });
+            for (const Search& search : _searches)
+                Settle(search);
         }
         _solver.Solve(_toSolve, step);
 
@@ -233,16 +298,25 @@ void Simulation::LookAhead(Mover& mover, float step)
     }
 }
 
-void Simulation::Examine(Pair& pair, float step)
+void Simulation::Examine(Search& search, float step) const
 {
-    const bool leaned = pair.touching;
-    FindContacts(pair, step);
-
-    const bool meets = std::ranges::any_of(pair.contacts, [&](const Contact& contact) {
+    Pair& pair = *search.pair;
+    search.a = pair.a;
+    search.b = pair.b;
+    search.leaned = pair.touching;
+    search.firstPass = FindContacts(pair, step, _stepCount);
+    search.meets = std::ranges::any_of(pair.contacts, [&](const Contact& contact) {
         return contact.distance + Dot(pair.velocity, contact.normal) * step < kTouch;
     });
-    if ((meets || leaned) && (IsRestless(*pair.a) || IsRestless(*pair.b))) {
-        for (const Proxy* proxy : {pair.a, pair.b}) {
+    search.hasContacts = !pair.contacts.empty();
+}
+
+void Simulation::Settle(const Search& search)
+{
+    if (search.firstPass)
+        _examined.push_back(search.pair);
+    if ((search.meets || search.leaned) && (IsRestless(*search.a) || IsRestless(*search.b))) {
+        for (const Proxy* proxy : {search.a, search.b}) {
             if (!IsDynamic(*proxy) || proxy->mover->awake)
                 continue;
             proxy->mover->Wake();
@@ -250,39 +324,8 @@ void Simulation::Examine(Pair& pair, float step)
             _unsettled.push_back(proxy->mover);
         }
     }
-    if (!pair.contacts.empty() && (IsAwakeAndDynamic(*pair.a) || IsAwakeAndDynamic(*pair.b)))
-        _toSolve.push_back(&pair);
-}
-
-void Simulation::FindContacts(Pair& pair, float step)
-{
-    pair.velocity = VelocityOf(*pair.a) - VelocityOf(*pair.b);
-    const bool firstPass = std::exchange(pair.examined, _stepCount) != _stepCount;
-    if (firstPass) {
-        _examined.push_back(&pair);
-        pair.arrival = pair.velocity;
-        pair.blow.reset();
-    } else if (!pair.blow) {
-        pair.blow = StrongestOf(pair.contacts);
-    }
-
-    _oldContacts.swap(pair.contacts);
-    pair.contacts.clear();
-    if (!IsDynamic(*pair.a) && !IsDynamic(*pair.b))
-        return;
-    const Approach approach{pair.velocity * step, kMargin + (RimSpeedOf(*pair.a) + RimSpeedOf(*pair.b)) * step};
-    pair.a->shape->FindContacts(*pair.b->shape, approach, pair.contacts, pair.hint);
-
-    // Only a lasting contact is likely to need the same impulse again; a blow is over.
-    if (!firstPass || !pair.touching || SqrLength(pair.velocity) * step * step > kSamePoint * kSamePoint)
-        return;
-    for (Contact& contact : pair.contacts) {
-        const auto old = std::ranges::find_if(_oldContacts, [&](const Contact& candidate) {
-            return candidate.distance < kTouch && SqrDistance(candidate.point, contact.point) < kSamePoint * kSamePoint;
-        });
-        if (old != _oldContacts.end())
-            contact.impulse = std::exchange(old->impulse, 0);
-    }
+    if (search.hasContacts && (IsAwakeAndDynamic(*search.a) || IsAwakeAndDynamic(*search.b)))
+        _toSolve.push_back(search.pair);
 }
 
 void Simulation::GuardSqueezed()
@@ -316,24 +359,43 @@ void Simulation::ReportContacts()
 void Simulation::ReportTriggers()
 {
     _space.UpdatePairs();
-    ++_passCount;
+
+    // A pair is tested from the side that comes first. Which pairs those are is known before any test, as the tests
+    // change no pairs; so they may run at once, and what they found is reported afterwards in their order.
+    const std::uint64_t testedIn = ++_passCount;
+    _overlapTests.clear();
+    _testsEnd.clear();
     for (Proxy* proxy : _moved) {
-        proxy->moved = false;
-        proxy->passedIn = _passCount;
-        const std::span links = proxy->triggerPairs;
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            if (i + kLinksAhead < links.size())
-                Prefetch(*links[i + kLinksAhead].pair);
-            const auto [pair, other] = links[i];
-            if (other->passedIn == _passCount)
-                continue;
-            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
-            if (overlapping == pair->touching)
-                continue;
-            _space.SetOverlapping(*pair, overlapping);
-            _reports.Add(*pair, overlapping ? Meeting::Enter : Meeting::Exit);
+        proxy->passedIn = testedIn;
+        for (const auto [pair, other] : proxy->triggerPairs) {
+            if (other->passedIn != testedIn)
+                _overlapTests.push_back({pair});
         }
-        _space.DropStalePairs(*proxy, _passCount);
+        _testsEnd.push_back(_overlapTests.size());
+    }
+    RunTests(_overlapTests.size(), _sharing, [&](std::size_t i) {
+        if (i + kLinksAhead < _overlapTests.size())
+            Prefetch(*_overlapTests[i + kLinksAhead].pair);
+        OverlapTest& test = _overlapTests[i];
+        const Pair& pair = *test.pair;
+        test.overlapping = pair.a->shape->Overlaps(*pair.b->shape, test.pair->hint);
+        test.changed = test.overlapping != pair.touching;
+    });
+
+    // Forgetting the pairs that have parted goes collider by collider, as it did while each tested in turn.
+    ++_passCount;
+    const OverlapTest* test = _overlapTests.data();
+    for (std::size_t i = 0; i < _moved.size(); ++i) {
+        Proxy& proxy = *_moved[i];
+        proxy.moved = false;
+        proxy.passedIn = _passCount;
+        for (const OverlapTest* end = _overlapTests.data() + _testsEnd[i]; test != end; ++test) {
+            if (!test->changed)
+                continue;
+            _space.SetOverlapping(*test->pair, test->overlapping);
+            _reports.Add(*test->pair, test->overlapping ? Meeting::Enter : Meeting::Exit);
+        }
+        _space.DropStalePairs(proxy, _passCount);
     }
     _moved.clear();
 

@@ -28,6 +28,14 @@ public:
     void SetShowing(const Mover* mover) { _showing = mover; }
     std::uint64_t NewSerial() { return ++_lastSerial; }
 
+    /// How the tests of pairs are shared among the cores: fewer than `least` in a pass are all done on this thread,
+    /// more are handed out about `perTask` at a time.
+    struct Sharing {
+        std::size_t least = 256;
+        std::size_t perTask = 64;
+    };
+    void Share(const Sharing& sharing) { _sharing = sharing; }
+
     void Add(Mover& mover);
     void MarkStale(Mover& mover);
     void Wake(Mover& mover);
@@ -40,6 +48,23 @@ public:
     void Forget(Proxy& proxy);
 
 private:
+    /// What the search of a pair's contacts found, for what is decided of it afterwards, in order.
+    struct Search {
+        Pair* pair;
+        Proxy* a;
+        Proxy* b;
+        bool firstPass; ///< Of the step
+        bool leaned;    ///< Touching as last reported
+        bool meets;     ///< It is about to touch
+        bool hasContacts;
+    };
+    /// A trigger pair's test of overlap.
+    struct OverlapTest {
+        Pair* pair;
+        bool overlapping;
+        bool changed; ///< Since it was last reported
+    };
+
     void BeginSteps();
     void Step();
     void EndSteps();
@@ -47,8 +72,9 @@ private:
 
     void ResolveContacts(float step);
     void LookAhead(Mover& mover, float step);
-    void Examine(Pair& pair, float step);
-    void FindContacts(Pair& pair, float step);
+    /// Changes nothing but the pair, and so may run on any thread.
+    void Examine(Search& search, float step) const;
+    void Settle(const Search& search);
     void GuardSqueezed();
     void ReportContacts();
     void ReportTriggers();
@@ -67,8 +93,11 @@ private:
     std::vector<Mover*> _unsettled; ///< Their contacts are to be looked for
     std::vector<Pair*> _examined;
     std::vector<Pair*> _toSolve;
-    std::vector<Contact> _oldContacts;
+    std::vector<Search> _searches;
+    std::vector<OverlapTest> _overlapTests;
+    std::vector<std::size_t> _testsEnd; ///< For each collider that moved, where its tests end
 
+    Sharing _sharing;
     const Mover* _showing = nullptr;
     bool _stepping = false;
     std::uint64_t _lastSerial = 0;

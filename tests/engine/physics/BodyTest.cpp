@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/physics/simulation/Simulation.h"
 #include "tests/engine/physics/Yard.h"
 
 namespace brumvex {
@@ -197,6 +198,30 @@ TEST(Body, APileUpEndsTheSameEveryTime)
         return positions;
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST(Body, APileEndsTheSameOnAllCoresAsOnOne)
+{
+    // Every search and test of a pair handed out on its own, so that the workers share the ground and the cars.
+    const auto play = [](const physics::Simulation::Sharing& sharing) {
+        Yard yard;
+        Service<physics::Simulation>().Share(sharing);
+        yard.Ground();
+        for (int i = 0; i < 24; ++i)
+            yard.Car(kUp * (1.0f + 0.8f * float(i)) + 2.0f * Flat(Random::Stream().InsideSphere()))
+                .SetAngularVelocity(kOne);
+        yard.Run(2);
+        std::vector<std::tuple<Vec3, Quat, int, int, int, int>> ends;
+        for (const Ref<Body>& body : Physics::Bodies()) {
+            const Probe& probe = ProbeOf(*body);
+            ends.emplace_back(body->TruePosition(), body->TrueRotation(), probe.contacts.enters, probe.contacts.stays,
+                              probe.triggers.enters, probe.triggers.stays);
+        }
+        return ends;
+    };
+    const auto alone = play({.least = std::numeric_limits<std::size_t>::max()});
+    ASSERT_EQ(alone.size(), 24u);
+    EXPECT_EQ(play({.least = 1, .perTask = 1}), alone);
 }
 
 } // namespace
