@@ -57,7 +57,7 @@ std::optional<Contact> StrongestOf(const std::vector<Contact>& contacts)
 
 /// Calls `test(index)` for each of `count` tests, each of which touches only its own pair.
 template <class Test>
-void RunTests(std::size_t count, const Simulation::Sharing& sharing, const Test& test)
+void RunTests(std::size_t count, const Simulation::Share& sharing, const Test& test)
 {
     if (count < sharing.least) {
         for (std::size_t i = 0; i < count; ++i)
@@ -273,7 +273,7 @@ void Simulation::ResolveContacts(float step)
                 }
             }
             first = end;
-            RunTests(_searches.size(), _sharing, [&](std::size_t i) { Examine(_searches[i], step); });
+            RunTests(_searches.size(), _sharing.searches, [&](std::size_t i) { Examine(_searches[i], step); });
             for (const Search& search : _searches)
                 Settle(search);
         }
@@ -373,7 +373,7 @@ void Simulation::ReportTriggers()
         }
         _testsEnd.push_back(_overlapTests.size());
     }
-    RunTests(_overlapTests.size(), _sharing, [&](std::size_t i) {
+    RunTests(_overlapTests.size(), _sharing.tests, [&](std::size_t i) {
         if (i + kLinksAhead < _overlapTests.size())
             Prefetch(*_overlapTests[i + kLinksAhead].pair);
         OverlapTest& test = _overlapTests[i];

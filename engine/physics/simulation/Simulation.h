@@ -28,13 +28,17 @@ public:
     void SetShowing(const Mover* mover) { _showing = mover; }
     std::uint64_t NewSerial() { return ++_lastSerial; }
 
-    /// How the tests of pairs are shared among the cores: fewer than `least` in a pass are all done on this thread,
-    /// more are handed out about `perTask` at a time.
-    struct Sharing {
-        std::size_t least = 256;
-        std::size_t perTask = 64;
+    /// How the tests of pairs are shared among the cores: a pass with fewer than `least` does them all on this thread,
+    /// one with more hands them out about `perTask` at a time.
+    struct Share {
+        std::size_t least;
+        std::size_t perTask;
     };
-    void Share(const Sharing& sharing) { _sharing = sharing; }
+    struct Sharing {
+        Share searches{32, 8}; ///< For contacts, each of which takes a microsecond or two
+        Share tests{512, 128}; ///< Of triggers' overlaps, far quicker
+    };
+    void SetSharing(const Sharing& sharing) { _sharing = sharing; }
 
     void Add(Mover& mover);
     void MarkStale(Mover& mover);

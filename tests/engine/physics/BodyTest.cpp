@@ -205,7 +205,7 @@ TEST(Body, APileEndsTheSameOnAllCoresAsOnOne)
     // Every search and test of a pair handed out on its own, so that the workers share the ground and the cars.
     const auto play = [](const physics::Simulation::Sharing& sharing) {
         Yard yard;
-        Service<physics::Simulation>().Share(sharing);
+        Service<physics::Simulation>().SetSharing(sharing);
         yard.Ground();
         for (int i = 0; i < 24; ++i)
             yard.Car(kUp * (1.0f + 0.8f * float(i)) + 2.0f * Flat(Random::Stream().InsideSphere()))
@@ -219,9 +219,10 @@ TEST(Body, APileEndsTheSameOnAllCoresAsOnOne)
         }
         return ends;
     };
-    const auto alone = play({.least = std::numeric_limits<std::size_t>::max()});
+    constexpr physics::Simulation::Share kAlone{std::numeric_limits<std::size_t>::max(), 1};
+    const auto alone = play({.searches = kAlone, .tests = kAlone});
     ASSERT_EQ(alone.size(), 24u);
-    EXPECT_EQ(play({.least = 1, .perTask = 1}), alone);
+    EXPECT_EQ(play({.searches = {1, 1}, .tests = {1, 1}}), alone);
 }
 
 } // namespace
