@@ -2,6 +2,10 @@
 
 #include <thread>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace brumvex::physics {
 namespace {
 
@@ -26,6 +30,19 @@ bool ReachesThrough(const Convex& shape, const Facet& facet)
     return std::ranges::all_of(shape.Faces(), [&](const Convex::Face& face) {
         return Dot(face.normal, across - shape.points[face.corners[0]]) <= shape.radius;
     });
+}
+
+/// Waits a moment for another thread, or gives way to it if that thread has been put aside.
+void Pause(int& spins)
+{
+    constexpr int kSpinsBeforeYielding = 64;
+    if (spins++ >= kSpinsBeforeYielding) {
+        std::this_thread::yield();
+        return;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#endif
 }
 
 } // namespace
@@ -55,8 +72,8 @@ const Convex& Shape::InWorld() const
         return _inWorld;
     }
     // Placing takes well under a microsecond.
-    while (_inWorldState.load(std::memory_order_acquire) != kPlaced)
-        std::this_thread::yield();
+    for (int spins = 0; _inWorldState.load(std::memory_order_acquire) != kPlaced;)
+        Pause(spins);
     return _inWorld;
 }
 

@@ -35,8 +35,8 @@ public:
         std::size_t perTask;
     };
     struct Sharing {
-        Share searches{32, 8}; ///< For contacts, each of which takes a microsecond or two
-        Share tests{512, 128}; ///< Of triggers' overlaps, far quicker
+        Share searches{128, 8}; ///< For contacts, each of which takes a microsecond or two
+        Share tests{1024, 128}; ///< Of triggers' overlaps, far quicker
     };
     void SetSharing(const Sharing& sharing) { _sharing = sharing; }
 
