@@ -37,7 +37,7 @@ void KindMemo::Add(const std::type_info& type, bool is)
     _slots[i] = {&type, is ? Answer::Yes : Answer::No};
 }
 
-Object::Object(std::string name, int id) : _name(std::move(name)), _id(id) {}
+Object::Object(std::string name, int id) : _id(id), _name(std::move(name)) {}
 
 Object::~Object() = default;
 
@@ -107,12 +107,14 @@ void Object::Link(Object* parent)
 {
     if (_parent) {
         std::erase(_parent->_children, this);
+        _parent->_freshChildren -= !_poseStale;
         _parent->Tell(ObjectChange::Children);
     }
     _parent = parent;
     if (!parent)
         return;
     parent->_children.push_back(this);
+    parent->_freshChildren += !_poseStale;
     parent->Tell(ObjectChange::Children);
     MarkPoseStale();
     TellDescendants(ObjectChange::Parent);
@@ -262,6 +264,8 @@ void Object::LookAt(Vec3 point, Vec3 up)
 
 void Object::RefreshPose() const
 {
+    if (_poseStale && _parent)
+        ++_parent->_freshChildren;
     // Most children sit unturned on their parents, and that turn's matrix is exactly the identity.
     const bool unturned = std::memcmp(&_localRotation, &kNoRotation, sizeof(Quat)) == 0;
     const glm::mat3 axes = unturned ? glm::mat3(1) : glm::mat3_cast(_localRotation);
@@ -298,9 +302,15 @@ void Object::MarkPoseStale()
     // Everything below a stale object is stale too.
     if (std::exchange(_poseStale, true))
         return;
+    if (_parent)
+        --_parent->_freshChildren;
     Tell(ObjectChange::Pose);
-    for (Object* child : _children)
+    // Those after the last child whose pose is up to date are stale already.
+    for (Object* child : _children) {
+        if (_freshChildren <= 0)
+            break;
         child->MarkPoseStale();
+    }
 }
 
 void Object::Tell(ObjectChange change)

@@ -86,7 +86,7 @@ T* ComponentAs(C* component)
 }
 
 /// A named, placed thing in the world's tree, made of components. The world owns it: hold it by `Ref<Object>`.
-class Object final : public Tracked {
+class alignas(64) Object final : public Tracked {
 public:
     /// A new, active, empty object, at its parent's origin or in the active scene.
     static Object& Create(std::string name, Ref<Object> parent = {});
@@ -269,24 +269,30 @@ private:
     void TellDescendants(ObjectChange change);
     void Link(Object* parent);
 
-    std::string _name;
-    std::string _tag;
-    int _id;
-    int _layer = 0;
+    // Laid out by use, a line of memory each: the walk down the tree that marks poses stale reads only the first;
+    // working out a pose reads the next two of it and of its parent.
     Object* _parent = nullptr; ///< Objects at the top hang from their scene's hidden root
     std::vector<Object*> _children;
-    std::vector<Component*> _components;
+    mutable bool _poseStale = true;
+    bool _watched = false;
+    bool _isSceneRoot = false;
+    bool _activeSelf = true;
+    bool _active = false;
+    bool _dying = false;
+    /// At least the number of its children whose poses are up to date, so that marking stops after the last of them
+    mutable int _freshChildren = 0;
+    int _id;
+
     Vec3 _localPosition = kZero;
     Quat _localRotation = kNoRotation;
     Vec3 _localScale = kOne;
-    mutable Mat4 _worldMatrix{1};
     mutable Quat _worldRotation = kNoRotation;
-    mutable bool _poseStale = true;
-    bool _activeSelf = true;
-    bool _active = false;
-    bool _isSceneRoot = false;
-    bool _watched = false;
-    bool _dying = false;
+    mutable Mat4 _worldMatrix{1};
+
+    std::vector<Component*> _components;
+    int _layer = 0;
+    std::string _name;
+    std::string _tag;
 };
 
 /// Switches it on or off, for a reference that may be empty or dead: then nothing happens.

@@ -177,6 +177,43 @@ TEST(Objects, GiveTheSamePositionWhenOnlyThePositionIsAskedFor)
     }
 }
 
+TEST(Objects, FollowTheirParentWhicheverOfThemWereReadBeforeItMoved)
+{
+    TestEngine engine;
+    Object& parent = engine.Spawn("{}");
+    std::vector<Object*> children;
+    for (int i = 0; i < 4; ++i) {
+        Object& child = engine.Spawn(fmt::format("{{position: [{}, 0, 0]}}", i));
+        child.SetParent(parent, Keep::LocalPose);
+        children.push_back(&child);
+    }
+    const auto place = [](const Object& object) { return Vec3(object.WorldMatrix()[3]); };
+    // Each set of children read, as bits.
+    for (unsigned read = 0; read < 16; ++read) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (read & (1u << i))
+                place(*children[i]);
+        }
+        parent.Move(kForward);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            EXPECT_EQ(place(*children[i]), place(parent) + Vec3(float(i), 0, 0)) << "read " << read << ", child " << i;
+    }
+
+    // A child that was read takes that along to its next parent, and the last one read is still reached.
+    Object& other = engine.Spawn("{position: [0, 5, 0]}");
+    place(*children[1]);
+    place(*children[3]);
+    children[1]->SetParent(other, Keep::LocalPose);
+    place(*children[1]);
+    parent.Move(kForward);
+    other.Move(kUp);
+    EXPECT_EQ(place(*children[3]), place(parent) + Vec3(3, 0, 0));
+    EXPECT_EQ(place(*children[1]), Vec3(1, 6, 0));
+    children[1]->SetParent(parent, Keep::LocalPose);
+    parent.Move(kForward);
+    EXPECT_EQ(place(*children[1]), place(parent) + Vec3(1, 0, 0));
+}
+
 TEST(Objects, FindTheirComponentsByAnyOfTheirKinds)
 {
     TestEngine engine;
