@@ -130,13 +130,12 @@ public:
     {
         _met.clear();
         for (const btDbvtNode* leaf : _wide) {
-            if ((withTriggers || !Of(*leaf).isTrigger) && Meets(leaf->volume, segment))
+            if ((withTriggers || !Of(*leaf).isTrigger) && wanted(Of(*leaf)) && Meets(leaf->volume, segment))
                 _met.push_back(leaf);
         }
-        Walk(_solids, segment);
+        Walk(_solids, segment, wanted);
         if (withTriggers)
-            Walk(_triggers, segment);
-        std::erase_if(_met, [&](const btDbvtNode* leaf) { return !wanted(Of(*leaf)); });
+            Walk(_triggers, segment, wanted);
         if (_met.size() > 1)
             std::ranges::sort(_met, WalkedBefore);
         return _met;
@@ -152,7 +151,8 @@ private:
         std::int32_t skip;
     };
 
-    void Walk(std::span<const Node> nodes, const Segment& segment)
+    template <class Wanted>
+    void Walk(std::span<const Node> nodes, const Segment& segment, Wanted wanted)
     {
         for (std::size_t i = 0; i < nodes.size();) {
             const Node& node = nodes[i];
@@ -160,7 +160,7 @@ private:
                 i = Intersect(node.volume, segment.box) ? i + 1 : std::size_t(node.skip);
                 continue;
             }
-            if (Meets(node.leaf->volume, segment))
+            if (Meets(node.leaf->volume, segment) && wanted(Of(*node.leaf)))
                 _met.push_back(node.leaf);
             ++i;
         }
