@@ -7,7 +7,10 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <span>
 #include <unordered_map>
 
 namespace brumvex::physics {
@@ -108,6 +111,37 @@ struct Surface::Tree {
     std::optional<btBvhTriangleMeshShape> shape;
 };
 
+/// A grid over the surface with, for each cell, the facets that a ray within it may strike, so that a short ray tries
+/// those few instead of going down the tree. Each cell's facets, and any a ray gathers from several cells, are tried in
+/// the order in which the tree's own search along a ray meets them: that search keeps the first of equally near hits,
+/// and so does this.
+struct Surface::RayCells {
+    static constexpr int kMostCells = 1 << 16;
+    static constexpr float kSmallestCell = 1;
+    /// A ray that spans more cells, or gathers more facets, than this goes down the tree.
+    static constexpr int kMostCellsARay = 8;
+    static constexpr std::size_t kMostFacetsARay = 48;
+
+    Vec3 origin;
+    Vec3 perUnit;
+    glm::ivec3 count;
+    std::vector<std::uint32_t> starts; ///< Where each cell's facets begin among `facets`, and where the last ends
+    std::vector<std::uint32_t> facets;
+    std::vector<Bounds> reaches;      ///< Of each facet, where a ray may strike it
+    std::vector<std::uint32_t> ranks; ///< Of each facet, in the order of the tree's search
+
+    glm::ivec3 CellOf(Vec3 point) const
+    {
+        glm::ivec3 found;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float place = (point[axis] - origin[axis]) * perUnit[axis];
+            found[axis] = static_cast<int>(std::min(std::max(place, 0.0f), static_cast<float>(count[axis] - 1)));
+        }
+        return found;
+    }
+    std::size_t Index(int x, int y, int z) const { return (std::size_t(z) * count.y + y) * count.x + x; }
+};
+
 Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
 {
     static std::atomic<std::uint64_t> lastSerial = 0;
@@ -134,6 +168,65 @@ Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
 
     _occupied = Occupancy(_extent, kMostCells, kSmallestCell);
     MarkFacets(_occupied);
+    ListForRays();
+}
+
+void Surface::ListForRays()
+{
+    auto cells = std::make_unique<RayCells>();
+    cells->ranks.assign(_facets.size(), std::uint32_t(_facets.size()));
+    std::vector<std::uint32_t> byRank;
+    byRank.reserve(_facets.size());
+    // The tree's search along a ray goes through its nodes in the order in which they lie.
+    btQuantizedBvh& tree = *_tree->shape->getOptimizedBvh();
+    if (!tree.isQuantized())
+        return;
+    const auto& nodes = tree.getQuantizedNodeArray();
+    for (int index = 0; index < nodes.size(); ++index) {
+        if (!nodes[index].isLeafNode())
+            continue;
+        const auto number = std::uint32_t(nodes[index].getTriangleIndex());
+        if (number < _facets.size() && cells->ranks[number] == _facets.size()) {
+            cells->ranks[number] = std::uint32_t(byRank.size());
+            byRank.push_back(number);
+        }
+    }
+    if (byRank.size() != _facets.size())
+        return;
+
+    const Vec3 size = glm::max(_extent.Size(), Vec3(RayCells::kSmallestCell));
+    const float cell =
+        std::max(RayCells::kSmallestCell, std::cbrt(size.x * size.y * size.z / float(RayCells::kMostCells)));
+    cells->origin = _extent.min;
+    cells->count = glm::clamp(glm::ivec3(glm::ceil(size / cell)), glm::ivec3(1), glm::ivec3(RayCells::kMostCells));
+    cells->perUnit = Vec3(cells->count) / size;
+    cells->reaches.reserve(_facets.size());
+    for (const Facet& facet : _facets) {
+        // As wide as the margins of the coarse grid, which take in far more than a ray's leeway at the edges.
+        const Bounds extent = ExtentOf(facet);
+        const Vec3 extentSize = extent.Size();
+        cells->reaches.push_back(
+            Grown(extent, kMarginPerSize * std::max({extentSize.x, extentSize.y, extentSize.z}) + kMargin));
+    }
+
+    const auto forEachCell = [&](std::uint32_t number, auto visit) {
+        const glm::ivec3 low = cells->CellOf(cells->reaches[number].min);
+        const glm::ivec3 high = cells->CellOf(cells->reaches[number].max);
+        for (int z = low.z; z <= high.z; ++z)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int x = low.x; x <= high.x; ++x)
+                    visit(cells->Index(x, y, z));
+    };
+    cells->starts.assign(std::size_t(cells->count.x) * cells->count.y * cells->count.z + 1, 0);
+    for (const std::uint32_t number : byRank)
+        forEachCell(number, [&](std::size_t index) { ++cells->starts[index + 1]; });
+    for (std::size_t index = 1; index < cells->starts.size(); ++index)
+        cells->starts[index] += cells->starts[index - 1];
+    cells->facets.resize(cells->starts.back());
+    std::vector<std::uint32_t> filled(cells->starts.begin(), cells->starts.end() - 1);
+    for (const std::uint32_t number : byRank)
+        forEachCell(number, [&](std::size_t index) { cells->facets[filled[index]++] = number; });
+    _rayCells = std::move(cells);
 }
 
 void Surface::MarkFacets(Occupancy& grid) const
@@ -250,12 +343,53 @@ std::optional<SurfaceHit> Surface::Raycast(const Ray& ray, float distance) const
     const float length = distance * distance <= glm::dot(size, size)
                              ? distance
                              : std::min(distance, Distance(ray.origin, _extent.Center()) + Length(size));
-    if (!_occupied.MayMeet(Swept(Bounds{ray.origin, ray.origin}, ray.direction * length)))
+    const Bounds box = Swept(Bounds{ray.origin, ray.origin}, ray.direction * length);
+    if (!_occupied.MayMeet(box))
         return {};
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.At(length));
     NearestFacet nearest(from, to);
-    _tree->shape->performRaycast(&nearest, from, to);
+    // The facets of the cells that the ray's box spans, each once, in the tree's order.
+    const auto tryNearFacets = [&] {
+        if (!_rayCells || !IsFinite(box.min) || !IsFinite(box.max))
+            return false;
+        const RayCells& cells = *_rayCells;
+        const glm::ivec3 low = cells.CellOf(box.min);
+        const glm::ivec3 high = cells.CellOf(box.max);
+        const glm::ivec3 spanned = high - low + 1;
+        if (spanned.x * spanned.y * spanned.z > RayCells::kMostCellsARay)
+            return false;
+        std::array<std::uint32_t, RayCells::kMostFacetsARay> near;
+        std::size_t count = 0;
+        for (int z = low.z; z <= high.z; ++z) {
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) {
+                    const std::size_t index = cells.Index(x, y, z);
+                    for (std::uint32_t slot = cells.starts[index]; slot < cells.starts[index + 1]; ++slot) {
+                        const std::uint32_t number = cells.facets[slot];
+                        if (!Intersect(cells.reaches[number], box) ||
+                            std::find(near.begin(), near.begin() + std::ptrdiff_t(count), number) !=
+                                near.begin() + std::ptrdiff_t(count))
+                            continue;
+                        if (count == near.size())
+                            return false;
+                        near[count++] = number;
+                    }
+                }
+            }
+        }
+        const std::span<std::uint32_t> found(near.data(), count);
+        if (spanned != glm::ivec3(1))
+            std::ranges::sort(found, {}, [&](std::uint32_t number) { return cells.ranks[number]; });
+        for (const std::uint32_t number : found) {
+            const auto& [a, b, c] = _facets[number].corners;
+            btVector3 corners[3] = {ToBullet(a), ToBullet(b), ToBullet(c)};
+            nearest.processTriangle(corners, 0, int(number));
+        }
+        return true;
+    };
+    if (!tryNearFacets())
+        _tree->shape->performRaycast(&nearest, from, to);
     if (!nearest.normal)
         return {};
     return SurfaceHit{nearest.m_hitFraction * length, *nearest.normal};

@@ -54,16 +54,19 @@ public:
 
 private:
     struct Tree;
+    struct RayCells;
 
     /// Forgets the last search's finds; the box in the surface's space, unless it misses the surface.
     std::optional<Bounds> StartSearch(const Bounds& bounds, const Pose& pose) const;
     void Take(std::uint32_t number) const;
     std::span<const Facet> Found(const Pose& pose) const;
+    void ListForRays();
 
     std::vector<Facet> _facets;
     Bounds _extent;
     std::unique_ptr<Tree> _tree; ///< Null without facets
-    Occupancy _occupied;         ///< By the facets, which spares most short rays the tree
+    std::unique_ptr<RayCells> _rayCells;
+    Occupancy _occupied; ///< By the facets, which spares most short rays the tree
     std::uint64_t _serial;
 };
 

@@ -223,6 +223,83 @@ TEST(Query, ShortRaysMeetAWideSlopeWhereverTheyReachIt)
     }
 }
 
+TEST(Query, RaysOfAnyLengthStrikeACrumpledSurfaceWhereItLies)
+{
+    // Small facets leaning every way, so that short rays span one cell or several and long ones cross the surface.
+    Yard yard;
+    std::mt19937 random(11);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    constexpr int kSide = 12;
+    std::vector<float> heights((kSide + 1) * (kSide + 1));
+    for (float& height : heights)
+        height = between(-0.6f, 0.6f);
+    const auto corner = [&](int x, int z) {
+        return Vec3{float(x), heights[std::size_t(z * (kSide + 1) + x)], float(z)};
+    };
+    CollisionMesh mesh;
+    std::vector<std::array<glm::dvec3, 3>> triangles;
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            for (const auto& [a, b, c] : {std::array{corner(x, z), corner(x, z + 1), corner(x + 1, z + 1)},
+                                          std::array{corner(x, z), corner(x + 1, z + 1), corner(x + 1, z)}}) {
+                mesh.AddTriangle(a, b, c);
+                triangles.push_back({glm::dvec3(a), glm::dvec3(b), glm::dvec3(c)});
+            }
+        }
+    }
+    yard.Mesh(mesh, 13);
+
+    int struck = 0;
+    int tried = 0;
+    for (int ray = 0; ray < 2000; ++ray) {
+        const float length = std::array{0.4f, 1.5f, 4.0f, 30.0f}[std::size_t(ray % 4)];
+        const Vec3 from{between(-1, kSide + 1), between(-1.5f, 1.5f), between(-1, kSide + 1)};
+        const Ray along{from, Normalized(Vec3{between(-1, 1), between(-1, 1), between(-1, 1)})};
+
+        // The nearest facet that the segment crosses clearly inside, by the book; a ray near an edge, an end or a
+        // second facet could go either way, and is left out.
+        std::optional<std::pair<double, glm::dvec3>> nearest;
+        bool clear = true;
+        for (const auto& [a, b, c] : triangles) {
+            const glm::dvec3 origin(along.origin);
+            const glm::dvec3 direction(along.direction);
+            const glm::dvec3 normal = glm::cross(b - a, c - a);
+            const double facing = glm::dot(normal, direction);
+            if (std::abs(facing) < 1e-9)
+                continue;
+            const double t = glm::dot(normal, a - origin) / facing;
+            const glm::dvec3 point = origin + direction * t;
+            const double area = glm::dot(normal, normal);
+            const double u = glm::dot(glm::cross(c - b, point - b), normal) / area;
+            const double v = glm::dot(glm::cross(a - c, point - c), normal) / area;
+            const double w = 1 - u - v;
+            const double inside = std::min({u, v, w});
+            if (std::abs(inside) < 1e-3 && t > -1e-3 && t < length + 1e-3)
+                clear = false;
+            if (std::abs(t) < 1e-3 || std::abs(t - length) < 1e-3)
+                clear = clear && !(inside > -1e-3);
+            if (inside <= 0 || t <= 0 || t >= length)
+                continue;
+            if (nearest && std::abs(nearest->first - t) < 1e-3)
+                clear = false;
+            if (!nearest || t < nearest->first)
+                nearest = std::pair(t, glm::normalize(facing < 0 ? normal : -normal));
+        }
+        if (!clear)
+            continue;
+        ++tried;
+        const auto hit = Physics::Raycast(along, length);
+        ASSERT_EQ(hit.has_value(), nearest.has_value()) << "ray " << ray;
+        if (!hit)
+            continue;
+        ++struck;
+        EXPECT_NEAR(hit->distance, nearest->first, 1e-3) << "ray " << ray;
+        EXPECT_GT(Dot(hit->normal, Vec3(nearest->second)), 0.9999f) << "ray " << ray;
+    }
+    EXPECT_GT(tried, 1800);
+    EXPECT_GT(struck, 300);
+}
+
 TEST(Query, ShortRaysFollowScenerySurfaceThatIsMovedOrSwitchedOff)
 {
     // A floor, and a small roof high above it that stretches the space that the rays' grid spans.
