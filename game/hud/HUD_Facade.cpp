@@ -128,12 +128,16 @@ void HUD_Facade::PauseResume()
         level->Player->StopTurbo();
 }
 
+bool HUD_Facade::RetreatClosesTheGame()
+{
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    return level && (level->isTutorialLevel || (level->Pack == 1 && level->Level == 1));
+}
+
 void HUD_Facade::PauseRetreate()
 {
     LeaveTime();
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    const bool quitsTheGame = level && (level->isTutorialLevel || (level->Pack == 1 && level->Level == 1));
-    if (quitsTheGame)
+    if (RetreatClosesTheGame())
         World::LoadScene(Game::GetSceneName(Game::Scenes::ExitScene));
     else
         Game::LoadScene(Game::Scenes::Map, GameState::Map, true);

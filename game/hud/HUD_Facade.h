@@ -46,6 +46,9 @@ public:
     void PauseOpen();
     /// The back key: closes the innermost thing that is open in the pause.
     void PauseBackPress();
+    /// Whether leaving the running level from the pause closes the game instead of going back to the map: it does
+    /// from the tutorial's level and from the first level of the first pack.
+    static bool RetreatClosesTheGame();
 
     /// Books the loot and shows the results after `timeToShow` game seconds. Only the first call counts.
     void Result(bool win, float timeToShow, bool isTutorialLevel, bool starOnLevel);

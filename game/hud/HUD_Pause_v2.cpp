@@ -69,6 +69,13 @@ void HUD_Pause_Confirm_Pane::Show(Action onConfirmed)
     Bind(btnNo, this, [this] { Hide(); });
 }
 
+void HUD_Pause_Confirm_Pane::Ask(std::string questionKey, Action onConfirmed)
+{
+    if (question)
+        question->SetKey(std::move(questionKey));
+    Show(std::move(onConfirmed));
+}
+
 void HUD_Pause_Confirm_Pane::Hide()
 {
     Unbind(btnYes, this);
@@ -101,8 +108,11 @@ void HUD_Pause_v2::OnEnable()
     Bind(SettingBut, this, [this] { SettingsPress(); });
     Bind(RestartBut, this, [this] { RestartPress(); });
     Bind(RetreateBut, this, [this] {
+        // Leaving the first level closes the whole game, which the player must know before saying yes.
         if (pause_Confirm_Pane)
-            pause_Confirm_Pane->Show([this] { RetreatePress(); });
+            pause_Confirm_Pane->Ask(HUD_Facade::RetreatClosesTheGame() ? "LEVEL_RETREAT_QUIT_QUESTION"
+                                                                       : "LEVEL_RETREAT_QUESTION",
+                                    [this] { RetreatePress(); });
     });
 }
 

@@ -16,12 +16,15 @@ class Text;
 class HUD_Pause_Confirm_Pane : public AnimPanel {
 public:
     Ref<Button> btnYes;
-    Ref<Button> btnNo; ///< Only closes the pane
+    Ref<Button> btnNo;  ///< Only closes the pane
+    Ref<Text> question; ///< Says where leaving leads
 
-    FIELDS(HUD_Pause_Confirm_Pane, btnYes, btnNo)
+    FIELDS(HUD_Pause_Confirm_Pane, btnYes, btnNo, question)
 
     /// `onConfirmed` runs on yes. The pane stays up then, for the scene that follows takes it away.
     void Show(Action onConfirmed);
+    /// Asks with the text of `questionKey`, and runs `onConfirmed` on yes.
+    void Ask(std::string questionKey, Action onConfirmed);
     void Show() override { AnimPanel::Show(); }
     void Hide() override;
 

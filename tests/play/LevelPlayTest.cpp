@@ -1,6 +1,8 @@
 #include "engine/content/Node.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Inspect.h"
+#include "game/core/toolkit/Localize.h"
 #include "game/level/Level_Controller.h"
 #include "game/vehicles/Car_Enemy.h"
 #include "game/vehicles/Car_Player.h"
@@ -89,6 +91,33 @@ TEST(LevelPlay, ACarLeftAloneDoesNotWin)
             EXPECT_NE(run.Play(level, stage, "wait 120").result, "win")
                 << level << " stage " << stage << " seed " << seed;
         }
+    }
+}
+
+TEST(LevelPlay, LeavingFromThePauseWarnsBeforeItClosesTheGame)
+{
+    // The first level closes the game rather than going back to the map, and its question must say so.
+    struct Case {
+        const char* level;
+        const char* question;
+        const char* sceneAfter;
+    };
+    for (const auto [level, question, sceneAfter] :
+         {Case{"1_1", "LEVEL_RETREAT_QUIT_QUESTION", "ExitScene"}, Case{"1_2", "LEVEL_RETREAT_QUESTION", "map_v3"}}) {
+        LevelDrive run;
+        run.driver.Execute(fmt::format("level {} 0", level));
+        for (const std::string_view line : {"wait 6", "key escape tap", "wait 0.5", "click Retreat", "wait 0.5"})
+            run.driver.Execute(line);
+        const std::vector<VisibleElement> shown = VisibleElements();
+        const auto asked = std::ranges::find(shown, "Question", &VisibleElement::name);
+        ASSERT_NE(asked, shown.end()) << level;
+        EXPECT_EQ(asked->text, Localize(question)) << level;
+
+        run.driver.Execute("click Leave");
+        run.driver.Execute("wait 4");
+        const DriverReport report = run.driver.Report();
+        EXPECT_EQ(report.scene, sceneAfter) << level;
+        EXPECT_EQ(report.errors, 0) << level << '\n' << run.output.str();
     }
 }
 
