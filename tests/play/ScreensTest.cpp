@@ -67,6 +67,33 @@ std::vector<std::string> Faults(std::string_view moment)
         if (card && !element.text.empty() && element.rect.min.y < card->rect.min.y - 1)
             faults.push_back(fmt::format("{}: '{}' hangs below its card {}", moment, element.text, card->path));
     }
+    // A window opened over another hides the other's ribbon whole, under its body or its own ribbon, or keeps clear
+    // of it.
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        const Vec2 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+        return overlap.x > 1 && overlap.y > 1;
+    };
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return glm::all(glm::greaterThanEqual(inner.min, outer.min - Vec2(1))) &&
+               glm::all(glm::lessThanEqual(inner.max, outer.max + Vec2(1)));
+    };
+    std::vector<std::pair<const VisibleElement*, const VisibleElement*>> windows; // with their ribbons, back to front
+    for (const VisibleElement& element : elements)
+        if (element.path.ends_with("/Window/Title"))
+            if (const VisibleElement* window = find(element.path.substr(0, element.path.size() - 6)))
+                windows.emplace_back(window, &element);
+    for (std::size_t back = 0; back < windows.size(); ++back)
+        for (std::size_t front = back + 1; front < windows.size(); ++front) {
+            const Rect& ribbon = windows[back].second->rect;
+            const Rect& frontWindow = windows[front].first->rect;
+            const Rect& frontRibbon = windows[front].second->rect;
+            const bool hidden =
+                within(ribbon, frontWindow) || (within(ribbon, frontRibbon) && within(frontRibbon, ribbon));
+            if (!hidden && (overlaps(ribbon, frontWindow) || overlaps(ribbon, frontRibbon)))
+                faults.push_back(fmt::format("{}: the ribbon of {} shows in part behind {}", moment,
+                                             windows[back].first->path, windows[front].first->path));
+        }
+
     const VisibleElement* results = find("HUD/Results/Window");
     const VisibleElement* bonus = find("HUD/Results/Bonus/Back");
     if (results && bonus && bonus->rect.min.x < results->rect.max.x)
@@ -166,6 +193,19 @@ TEST(Screens, FitEveryWindowInEveryLanguage)
                 Map_Controller::Instance()->OnLevelPress(2, 101);
                 walk.driver.Execute("wait 1.5");
                 walk.Look("secret level's briefing", "Common/Notes/Secret/Text");
+
+                // The windows that open over the settings.
+                walk.driver.Execute("click UI/TopPane/Buttons/Settings");
+                walk.driver.Execute("wait 1");
+                walk.Look("settings", "Settings/Window/Content/Right/Links/Follow");
+                walk.driver.Execute("click Follow");
+                walk.driver.Execute("wait 1");
+                walk.Look("follow us over the settings", "FollowUs/Window/Content/Pages/Films/Active");
+                walk.driver.Execute("key escape tap");
+                walk.driver.Execute("wait 1");
+                walk.driver.Execute("click Consent");
+                walk.driver.Execute("wait 1");
+                walk.Look("consent over the settings", "Consent/Window/Content/Answers/ConsentYes");
                 faults.insert(faults.end(), walk.faults.begin(), walk.faults.end());
             }
             {
