@@ -168,8 +168,7 @@ private:
     void Split(std::vector<Node>& nodes, std::span<const btDbvtNode*> leaves);
     static void Refit(std::vector<Node>& nodes);
 
-    std::vector<const btDbvtNode*>
-        _wide; ///< Leaves that span much of the level, such as its ground, tried by every ray
+    std::vector<const btDbvtNode*> _wide; ///< Spanning much of the level, as its ground does: tried by every ray
     std::vector<Node> _solids;
     std::vector<Node> _triggers;
     std::vector<const btDbvtNode*> _met;
