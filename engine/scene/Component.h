@@ -92,8 +92,8 @@ private:
     /// `Pose` comes again only after the world pose has been read. `Children` means their list, order or activity.
     virtual void OnObjectChanged(ObjectChange) {}
 
+    // What the frame's walks over the components read lies beside the table of their steps, mostly in one line.
     Object* _owner = nullptr;
-    std::vector<std::weak_ptr<SequenceRun>> _sequences;
     unsigned char _wantedTicks = 0b111; ///< A bit for each repeated step that is, or may be, overridden
     unsigned char _listedTicks = 0;
     bool _enabled = true;
@@ -101,6 +101,7 @@ private:
     bool _running = false;
     bool _started = false;
     bool _watching = false;
+    std::vector<std::weak_ptr<SequenceRun>> _sequences;
 };
 
 /// Switches the component's object on or off, for a reference that may be empty or dead: then nothing happens.

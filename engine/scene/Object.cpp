@@ -306,11 +306,8 @@ void Object::MarkPoseStale()
         --_parent->_freshChildren;
     Tell(ObjectChange::Pose);
     // Those after the last child whose pose is up to date are stale already.
-    for (Object* child : _children) {
-        if (_freshChildren <= 0)
-            break;
-        child->MarkPoseStale();
-    }
+    for (std::size_t i = 0; _freshChildren > 0 && i < _children.size(); ++i)
+        _children[i]->MarkPoseStale();
 }
 
 void Object::Tell(ObjectChange change)

@@ -269,28 +269,30 @@ private:
     void TellDescendants(ObjectChange change);
     void Link(Object* parent);
 
-    // Laid out by use, a line of memory each: the walk down the tree that marks poses stale reads only the first;
-    // working out a pose reads the next two of it and of its parent.
+    // Laid out by use, a line of memory each. Setting the pose, and marking a stale pose, read the first only; the
+    // walk down the tree and the notices of a change read the second and the fourth when there is more to do; working
+    // out a pose reads the first three.
     Object* _parent = nullptr; ///< Objects at the top hang from their scene's hidden root
-    std::vector<Object*> _children;
     mutable bool _poseStale = true;
     bool _watched = false;
     bool _isSceneRoot = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _dying = false;
-    /// At least the number of its children whose poses are up to date, so that marking stops after the last of them
+    /// At least the number of its children whose poses are up to date: marking stops after the last of them
     mutable int _freshChildren = 0;
-    int _id;
-
     Vec3 _localPosition = kZero;
     Quat _localRotation = kNoRotation;
+
     Vec3 _localScale = kOne;
     mutable Quat _worldRotation = kNoRotation;
+    int _id;
+    std::vector<Object*> _children;
+    int _layer = 0;
+
     mutable Mat4 _worldMatrix{1};
 
     std::vector<Component*> _components;
-    int _layer = 0;
     std::string _name;
     std::string _tag;
 };
