@@ -61,12 +61,10 @@ void Shape::Place(const Pose& pose)
     _extent = isRound ? InWorld().Extent() : Placed(_localExtent, pose);
 }
 
-const Convex& Shape::InWorld() const
+const Convex& Shape::PlaceInWorld() const
 {
-    std::uint8_t state = _inWorldState.load(std::memory_order_acquire);
-    if (state == kPlaced)
-        return _inWorld;
-    if (state == kStale && _inWorldState.compare_exchange_strong(state, kPlacing, std::memory_order_acquire)) {
+    if (std::uint8_t stale = kStale;
+        _inWorldState.compare_exchange_strong(stale, kPlacing, std::memory_order_acquire)) {
         _inWorld.Place(_local, _pose);
         _inWorldState.store(kPlaced, std::memory_order_release);
         return _inWorld;

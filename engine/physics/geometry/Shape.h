@@ -38,8 +38,12 @@ public:
 private:
     enum InWorldState : std::uint8_t { kStale, kPlacing, kPlaced };
 
+    const Convex& InWorld() const
+    {
+        return _inWorldState.load(std::memory_order_acquire) == kPlaced ? _inWorld : PlaceInWorld();
+    }
     /// Several threads may test one shape at once: the first that needs it places it, and any other waits for that.
-    const Convex& InWorld() const;
+    const Convex& PlaceInWorld() const;
 
     // What a test of two shapes reads first lies in the first line of memory.
     Bounds _extent;

@@ -257,26 +257,15 @@ void Simulation::ResolveContacts(float step)
         _space.UpdatePairs();
 
         _toSolve.clear();
-        // A pair is examined from the side that comes first. The searches of the pairs are independent and may run at
-        // once; what they lead to is settled afterwards in their order. The bodies that that wakes join the list, and
-        // their pairs are searched in turn.
-        for (std::size_t first = 0; first < _unsettled.size();) {
-            const std::size_t end = _unsettled.size();
-            _searches.clear();
-            for (std::size_t i = first; i < end; ++i) {
-                for (Proxy* proxy : _unsettled[i]->proxies) {
-                    proxy->passedIn = _passCount;
-                    for (const auto [pair, other] : proxy->solidPairs) {
-                        if (other->passedIn != _passCount)
-                            _searches.push_back({.pair = pair});
-                    }
-                }
-            }
-            first = end;
-            RunTests(_searches.size(), _sharing.searches, [&](std::size_t i) { Examine(_searches[i], step); });
-            for (const Search& search : _searches)
-                Settle(search);
+        std::size_t links = 0;
+        for (const Mover* mover : _unsettled) {
+            for (const Proxy* proxy : mover->proxies)
+                links += proxy->solidPairs.size();
         }
+        if (links < _sharing.searches.least)
+            ExamineInTurn(step);
+        else
+            ExamineAtOnce(step);
         _solver.Solve(_toSolve, step);
 
         _unsettled.clear();
@@ -284,6 +273,46 @@ void Simulation::ResolveContacts(float step)
             if (Distance(mover->velocity, mover->expectedVelocity) * step > kMargin)
                 _unsettled.push_back(mover);
         }
+    }
+}
+
+void Simulation::ExamineInTurn(float step)
+{
+    // The list grows by the bodies that are woken. A pair is examined from the side that comes first.
+    for (std::size_t i = 0; i < _unsettled.size(); ++i) {
+        for (Proxy* proxy : _unsettled[i]->proxies) {
+            proxy->passedIn = _passCount;
+            for (const auto [pair, other] : proxy->solidPairs) {
+                if (other->passedIn == _passCount)
+                    continue;
+                Search search{.pair = pair};
+                Examine(search, step);
+                Settle(search);
+            }
+        }
+    }
+}
+
+void Simulation::ExamineAtOnce(float step)
+{
+    // The same pairs in the same order: the searches change nothing but their own pairs, and what they lead to is
+    // settled afterwards in their order. The bodies that that wakes join the list, and their pairs are searched next.
+    for (std::size_t first = 0; first < _unsettled.size();) {
+        const std::size_t end = _unsettled.size();
+        _searches.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            for (Proxy* proxy : _unsettled[i]->proxies) {
+                proxy->passedIn = _passCount;
+                for (const auto [pair, other] : proxy->solidPairs) {
+                    if (other->passedIn != _passCount)
+                        _searches.push_back({.pair = pair});
+                }
+            }
+        }
+        first = end;
+        RunTests(_searches.size(), _sharing.searches, [&](std::size_t i) { Examine(_searches[i], step); });
+        for (const Search& search : _searches)
+            Settle(search);
     }
 }
 
@@ -359,10 +388,48 @@ void Simulation::ReportContacts()
 void Simulation::ReportTriggers()
 {
     _space.UpdatePairs();
+    ++_passCount;
+    std::size_t links = 0;
+    for (const Proxy* proxy : _moved)
+        links += proxy->triggerPairs.size();
+    if (links < _sharing.tests.least)
+        TestTriggersInTurn();
+    else
+        TestTriggersAtOnce();
+    _moved.clear();
 
-    // A pair is tested from the side that comes first. Which pairs those are is known before any test, as the tests
-    // change no pairs; so they may run at once, and what they found is reported afterwards in their order.
-    const std::uint64_t testedIn = ++_passCount;
+    for (const auto& [key, pair] : _space.Overlaps())
+        _reports.Add(*pair, Meeting::Stay);
+}
+
+void Simulation::TestTriggersInTurn()
+{
+    for (Proxy* proxy : _moved) {
+        proxy->moved = false;
+        proxy->passedIn = _passCount;
+        const std::span links = proxy->triggerPairs;
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (i + kLinksAhead < links.size())
+                Prefetch(*links[i + kLinksAhead].pair);
+            const auto [pair, other] = links[i];
+            if (other->passedIn == _passCount)
+                continue;
+            const bool overlapping = pair->a->shape->Overlaps(*pair->b->shape, pair->hint);
+            if (overlapping == pair->touching)
+                continue;
+            _space.SetOverlapping(*pair, overlapping);
+            _reports.Add(*pair, overlapping ? Meeting::Enter : Meeting::Exit);
+        }
+        _space.DropStalePairs(*proxy, _passCount);
+    }
+}
+
+void Simulation::TestTriggersAtOnce()
+{
+    // The same pairs as in turn, in the same order: dropping a collider's stale pairs drops none of those that are
+    // still to be tested, and the tests change nothing but their own pairs. So they may run at once, and what they
+    // found is reported afterwards in their order.
+    const std::uint64_t testedIn = _passCount;
     _overlapTests.clear();
     _testsEnd.clear();
     for (Proxy* proxy : _moved) {
@@ -382,7 +449,7 @@ void Simulation::ReportTriggers()
         test.changed = test.overlapping != pair.touching;
     });
 
-    // Forgetting the pairs that have parted goes collider by collider, as it did while each tested in turn.
+    // Stale pairs are dropped collider by collider, as they are in turn.
     ++_passCount;
     const OverlapTest* test = _overlapTests.data();
     for (std::size_t i = 0; i < _moved.size(); ++i) {
@@ -397,10 +464,6 @@ void Simulation::ReportTriggers()
         }
         _space.DropStalePairs(proxy, _passCount);
     }
-    _moved.clear();
-
-    for (const auto& [key, pair] : _space.Overlaps())
-        _reports.Add(*pair, Meeting::Stay);
 }
 
 void Simulation::PutToSleep(float step)

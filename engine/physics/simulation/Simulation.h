@@ -75,6 +75,9 @@ private:
     void Show(float fraction);
 
     void ResolveContacts(float step);
+    void ExamineInTurn(float step);
+    /// The same on all cores.
+    void ExamineAtOnce(float step);
     void LookAhead(Mover& mover, float step);
     /// Changes nothing but the pair, and so may run on any thread.
     void Examine(Search& search, float step) const;
@@ -82,6 +85,9 @@ private:
     void GuardSqueezed();
     void ReportContacts();
     void ReportTriggers();
+    void TestTriggersInTurn();
+    /// The same on all cores.
+    void TestTriggersAtOnce();
     void PutToSleep(float step);
 
     Broadphase _space;
