@@ -28,8 +28,9 @@ public:
     void SetShowing(const Mover* mover) { _showing = mover; }
     std::uint64_t NewSerial() { return ++_lastSerial; }
 
-    /// How the tests of pairs are shared among the cores: a pass with fewer than `least` does them all on this thread,
-    /// one with more hands them out about `perTask` at a time.
+    /// How the tests of pairs are shared among the cores: a pass over colliders with fewer than `least` pairs does them
+    /// in turn on this thread, as does a part of a pass that tests fewer; any other hands them out about `perTask` at a
+    /// time.
     struct Share {
         std::size_t least;
         std::size_t perTask;
