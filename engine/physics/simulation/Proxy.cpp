@@ -32,7 +32,8 @@ void Proxy::NoteChange(ObjectChange change)
         return;
     if (change == ObjectChange::Layer && layer != collider.Layer())
         Leave();
-    _reparented |= change == ObjectChange::Parent;
+    if (change == ObjectChange::Parent)
+        _reparented = true;
     _simulation->MarkStale(*this);
 }
 

@@ -19,7 +19,8 @@ struct PairLink {
 };
 
 /// A collider as the simulation sees it. Changes to its object are noted at once, and taken over by `Refresh` before
-/// the next step or query. What a pass over the pairs reads of the other collider lies in its first line of memory.
+/// the next step or query. What a pass over the pairs reads of the other collider, and what a notice of a change to its
+/// object reads, lie in its first line of memory.
 class alignas(64) Proxy {
 public:
     explicit Proxy(Collider& owner) : collider(owner) {}
@@ -34,8 +35,16 @@ public:
     std::uint64_t serial = 0; ///< New with each entry; 0 while it is out
     int layer = 0;
     bool isTrigger = false;
+    // Whether the simulation's lists hold it.
+    bool stale = false;
+    bool moved = false;
 
     Collider& collider;
+
+private:
+    Simulation* _simulation = nullptr; ///< Null while it is disabled; here, as every notice of a change reads it
+
+public:
     Pose local; ///< In its body's space; for scenery, in the world
 
     // Kept by the broadphase.
@@ -44,10 +53,6 @@ public:
     bool roomChanged = false;
     std::vector<PairLink> solidPairs;   ///< With colliders that it may touch; none for a trigger
     std::vector<PairLink> triggerPairs; ///< With triggers, or for a trigger with what it may overlap
-
-    // Whether the simulation's lists hold it.
-    bool stale = false;
-    bool moved = false;
 
     std::vector<PairLink>& PairsLike(const Pair& pair);
 
@@ -71,7 +76,6 @@ private:
     Mover* FindMover() const;
     Pose MeasureLocalPose() const;
 
-    Simulation* _simulation = nullptr; ///< Null while it is disabled
     Vec3 _scale = kZero;
     bool _reshaped = true;
     bool _reparented = false;
