@@ -132,6 +132,9 @@ void HUD_Controller::ChengBombCounter(int count)
 {
     if (const Ref<HUD_Controlls> live = LiveControlls())
         live->ChengBomb(count);
+    // Bombs in hand, from a pickup or a revive, make the warning a lie.
+    if (count > 0)
+        Hide_NoBombs();
 }
 
 void HUD_Controller::ShowPickingGiftBox(GiftBox_Type giftBoxType)
@@ -148,6 +151,15 @@ void HUD_Controller::Show_NoBombs()
 {
     if (NoBombs_Animator)
         NoBombs_Animator->SetTrigger("noBomb");
+}
+
+void HUD_Controller::Hide_NoBombs()
+{
+    if (!NoBombs_Animator)
+        return;
+    NoBombs_Animator->ResetTrigger("noBomb");
+    if (NoBombs_Animator->StateName() != "idle")
+        NoBombs_Animator->Play("idle");
 }
 
 void HUD_Controller::SecretPlace_PlayAnimation()

@@ -60,6 +60,7 @@ public:
 
     void ShowPickingGiftBox(GiftBox_Type giftBoxType);
     void Show_NoBombs();
+    void Hide_NoBombs();
     void SecretPlace_PlayAnimation();
 
     /// Slides the letterbox in or out. `strNameCinema` names the cinematic to the analytics, and may be empty.

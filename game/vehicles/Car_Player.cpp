@@ -233,10 +233,15 @@ void Car_Player::OnFrame()
 
 void Car_Player::ReadBombControl()
 {
-    if (!_canBomb || !(Input::Pressed(Key::Space) || _guiBombPress))
+    // A car waiting to be revived drops nothing, and a press made then is not kept for afterwards.
+    if (_revavingProcess)
+        _guiBombPress = false;
+    if (!_canBomb || _revavingProcess || !(Input::Pressed(Key::Space) || _guiBombPress))
         return;
-    // Without a bomb fitted there is nothing to drop, as with none left.
+    // Without a bomb fitted there is nothing to drop, as with none left. The press is spent on the warning, so
+    // that a held button does not repeat it every frame.
     if (Bomb_Count <= 0 || !_isEquippedBomb) {
+        _guiBombPress = false;
         Sound::PlayOneShot(kBombDenied, BombGeneratePoint ? BombGeneratePoint->Position() : Position());
         if (const Ref<HUD_Controller> hud = LevelHud())
             hud->Show_NoBombs();

@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Game.h"
@@ -542,6 +543,36 @@ TEST(LevelRunBoss, OnlyTheFirstBossKillCountsAndFreesACar)
         engine.Run(3);
         EXPECT_TRUE(Level_Controller::IsRunEnded());
     }
+}
+
+
+TEST_F(LevelRun, TheNoBombsWarningAnswersAPressOnceAndGoesWithTheBombsOfARevive)
+{
+    Car_Player& car = *Level().Player;
+    ASSERT_TRUE(car.IsEquippedBomb());
+    car.Bomb_Count = 0;
+    HUD_Controlls& controls = *HUD().HUD->Controlls;
+    const Group& warning = *HUD().HUD->NoBombs_Animator->Owner().Get<Group>();
+
+    controls.BombButton(true);
+    engine.RunFrames(3);
+    EXPECT_GT(warning.alpha, 0) << "a press with none left warns";
+    engine.Run(2);
+    EXPECT_EQ(warning.alpha, 0) << "a held button warns once";
+
+    // Pressed again as the car dies, and held through the video that revives it.
+    controls.BombButton(false);
+    controls.BombButton(true);
+    engine.RunFrames(3);
+    ASSERT_GT(warning.alpha, 0);
+    ASSERT_TRUE(car.TryRevive());
+    HUD().Revive->Press_AD();
+    ASSERT_TRUE(engine.RunUntil([&] { return car.Bomb_Count > 0; }));
+    engine.RunFrames(2);
+    EXPECT_EQ(warning.alpha, 0) << "the warning outlives the bombs the revive gave";
+    EXPECT_EQ(car.Bomb_Count, 10) << "the press from before the death drops nothing";
+    engine.Run(1);
+    EXPECT_EQ(warning.alpha, 0);
 }
 
 } // namespace
