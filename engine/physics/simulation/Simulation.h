@@ -36,7 +36,7 @@ public:
         std::size_t perTask;
     };
     struct Sharing {
-        Share searches{128, 8}; ///< For contacts, each of which takes a microsecond or two
+        Share searches{256, 8}; ///< For contacts, each of which takes a microsecond or two
         Share tests{1024, 128}; ///< Of triggers' overlaps, far quicker
     };
     void SetSharing(const Sharing& sharing) { _sharing = sharing; }
