@@ -202,27 +202,37 @@ TEST(Body, APileUpEndsTheSameEveryTime)
 
 TEST(Body, APileEndsTheSameOnAllCoresAsOnOne)
 {
-    // Every search and test of a pair handed out on its own, so that the workers share the ground and the cars.
-    const auto play = [](const physics::Simulation::Sharing& sharing) {
+    // Every search and test of a pair handed out on its own, so that the workers share the ground and the cars. On a
+    // turned ramp, each thread also turns the facets it finds, and balls are placed in the world as they move.
+    const auto play = [](const physics::Simulation::Sharing& sharing, bool onARamp) {
         Yard yard;
         Service<physics::Simulation>().SetSharing(sharing);
-        yard.Ground();
-        for (int i = 0; i < 24; ++i)
-            yard.Car(kUp * (1.0f + 0.8f * float(i)) + 2.0f * Flat(Random::Stream().InsideSphere()))
-                .SetAngularVelocity(kOne);
+        Object& ground = yard.Ground();
+        if (onARamp)
+            ground.SetEulerAngles({-12, 20, 0});
+        for (int i = 0; i < 24; ++i) {
+            const Vec3 start = kUp * (1.0f + 0.8f * float(i)) + 2.0f * Flat(Random::Stream().InsideSphere());
+            if (onARamp && i % 2 == 1)
+                yard.Thing("{layer: 9, Body: {mass: 4}, SphereCollider: {radius: 0.5}}", start + kUp * 4.0f);
+            else
+                yard.Car(start + (onARamp ? kUp * 4.0f : kZero)).SetAngularVelocity(kOne);
+        }
         yard.Run(2);
         std::vector<std::tuple<Vec3, Quat, int, int, int, int>> ends;
         for (const Ref<Body>& body : Physics::Bodies()) {
             const Probe& probe = ProbeOf(*body);
+            EXPECT_GT(probe.contacts.stays, 0) << onARamp;
             ends.emplace_back(body->TruePosition(), body->TrueRotation(), probe.contacts.enters, probe.contacts.stays,
                               probe.triggers.enters, probe.triggers.stays);
         }
         return ends;
     };
     constexpr physics::Simulation::Share kAlone{std::numeric_limits<std::size_t>::max(), 1};
-    const auto alone = play({.searches = kAlone, .tests = kAlone});
-    ASSERT_EQ(alone.size(), 24u);
-    EXPECT_EQ(play({.searches = {1, 1}, .tests = {1, 1}}), alone);
+    for (const bool onARamp : {false, true}) {
+        const auto alone = play({.searches = kAlone, .tests = kAlone}, onARamp);
+        ASSERT_EQ(alone.size(), 24u);
+        EXPECT_EQ(play({.searches = {1, 1}, .tests = {1, 1}}, onARamp), alone) << onARamp;
+    }
 }
 
 } // namespace
