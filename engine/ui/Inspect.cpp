@@ -91,7 +91,8 @@ std::vector<VisibleElement> VisibleElements()
             full.min.x < -0.5f || full.min.y < -0.5f || full.max.x > screen.x + 0.5f || full.max.y > screen.y + 0.5f;
         elements.push_back({object.Name(), object.Path(), TextOf(handles ? object.GetInChildren<Text>() : text), *rect,
                             handles && appearance.catchesPointer && (!control || control->IsUsable()),
-                            hasText && text->Overflows(), offScreen});
+                            hasText && text->Overflows(), offScreen, hasText ? text->ShownSize() : 0,
+                            hasText ? text->ShownLines() : 0, hasText && text->LeavesAWordAlone()});
     }
     return elements;
 }

@@ -18,6 +18,10 @@ struct VisibleElement {
     bool clickable = false; ///< It handles the pointer and is not disabled
     bool overflows = false; ///< Its text does not fit
     bool offScreen = false; ///< Some of it lies beyond an edge of the screen
+    // Of its own text, as laid out: the size it shrank to, its lines, and a word left alone on the last of them.
+    float fontSize = 0;
+    int lines = 0;
+    bool leavesAWordAlone = false;
 };
 
 /// The widgets that show an image or a text, or handle the pointer, from back to front.

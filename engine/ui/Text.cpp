@@ -185,6 +185,22 @@ bool Text::Overflows()
     return !Current().FittedTo(box).Fits(box);
 }
 
+float Text::ShownSize()
+{
+    return Current().FittedTo(GetWidget().LastRect().Size()).fontSize;
+}
+
+int Text::ShownLines()
+{
+    return int(Current().FittedTo(GetWidget().LastRect().Size()).lines.size());
+}
+
+bool Text::LeavesAWordAlone()
+{
+    Typeset& typeset = Current();
+    return typeset.FittedTo(GetWidget().LastRect().Size()).LeavesAWordAlone(typeset.markup);
+}
+
 std::optional<std::string> Text::LinkAt(Vec2 pixel)
 {
     const Vec2 point = GetWidget().ScreenToLocal(pixel);

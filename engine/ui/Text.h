@@ -44,6 +44,10 @@ public:
     float PreferredHeight(float width) override;
     /// Whether it sticks out of its rectangle, as last laid out, even at its smallest size.
     bool Overflows();
+    /// As last laid out: the font size that it shrank to, its count of lines, and whether the last holds a lone word.
+    float ShownSize();
+    int ShownLines();
+    bool LeavesAWordAlone();
     /// The address of the link under a pixel.
     std::optional<std::string> LinkAt(Vec2 pixel);
 

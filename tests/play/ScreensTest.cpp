@@ -3,7 +3,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Localisation.h"
+#include "game/hud/Revive_Level.h"
 #include "game/hud/results/HUD_Results.h"
+#include "game/level/Level_Controller.h"
 #include "game/level/LevelLoot.h"
 #include "game/map/Map_Controller.h"
 #include "game/progress/LevelsSection.h"
@@ -13,10 +15,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 namespace brumvex {
 namespace {
+
+/// A label smaller than this share of the largest in its row of buttons has shrunk too far to read as one of them.
+constexpr float kSmallestLabelShare = 0.8f;
 
 bool IsWithin(const std::string& path, const std::string& folder)
 {
@@ -47,6 +53,36 @@ std::vector<std::string> Faults(std::string_view moment)
         if (element.offScreen && (element.clickable || !element.text.empty()))
             faults.push_back(fmt::format("{}: {} reaches past the screen's edge", moment, element.path));
     }
+
+    // A wrapped text takes its last word along with another, and a button's label keeps to one line. Buttons side
+    // by side show their labels at much the same size: one that had to shrink far below the others wants a shorter
+    // word or a wider button.
+    const auto parentOf = [](const std::string& path) { return path.substr(0, path.rfind('/')); };
+    std::map<std::string, float> largestLabel; // by the row of buttons
+    const auto labelOf = [&](const VisibleElement& element) -> const VisibleElement* {
+        if (element.name != "Label" || element.text.empty() || element.clickable || element.fontSize <= 0)
+            return nullptr;
+        const auto button = std::ranges::find(elements, parentOf(element.path), &VisibleElement::path);
+        return button != elements.end() && button->clickable ? &*button : nullptr;
+    };
+    for (const VisibleElement& element : elements) {
+        if (element.leavesAWordAlone)
+            faults.push_back(fmt::format("{}: '{}' leaves a word alone on its last line in {}", moment, element.text,
+                                         element.path));
+        if (const VisibleElement* button = labelOf(element)) {
+            if (element.lines > 1)
+                faults.push_back(fmt::format("{}: '{}' takes {} lines on {}", moment, element.text, element.lines,
+                                             button->path));
+            float& largest = largestLabel[parentOf(button->path)];
+            largest = std::max(largest, element.fontSize);
+        }
+    }
+    for (const VisibleElement& element : elements)
+        if (const VisibleElement* button = labelOf(element))
+            if (element.fontSize < kSmallestLabelShare * largestLabel[parentOf(button->path)])
+                faults.push_back(fmt::format("{}: '{}' on {} shrank to {:.0f} beside its neighbours' {:.0f}", moment,
+                                             element.text, button->path, element.fontSize,
+                                             largestLabel[parentOf(button->path)]));
 
     // What a window holds stays within it from side to side; its ribbon may stand out above. A panel beside the
     // window keeps clear of it.
@@ -206,6 +242,17 @@ TEST(Screens, FitEveryWindowInEveryLanguage)
                 walk.driver.Execute("click Consent");
                 walk.driver.Execute("wait 1");
                 walk.Look("consent over the settings", "Consent/Window/Content/Answers/ConsentYes");
+                faults.insert(faults.end(), walk.faults.begin(), walk.faults.end());
+            }
+            {
+                Walk walk(width, height, language);
+                walk.driver.Execute("level 1_1 1");
+                walk.driver.Execute("wait 6");
+                const Ref<Level_Controller> level = Level_Controller::Instance();
+                ASSERT_TRUE(level && level->Revive);
+                level->Revive->Revive({});
+                walk.driver.Execute("wait 0.5");
+                walk.Look("revive offer", "Revive/Panel/Window/Content/Question");
                 faults.insert(faults.end(), walk.faults.begin(), walk.faults.end());
             }
             {

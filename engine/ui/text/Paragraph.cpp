@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kLineHeight = 1.2f; ///< Ems
 constexpr float kSlack = 0.01f;     ///< A box made to measure must not wrap through rounding
+constexpr float kAloneShare = 0.5f; ///< Of the line above, that a lone last word looks left behind in
+constexpr int kBalanceSteps = 12;   ///< Halvings of the width between half and all of it: well under a pixel
 
 /// Fills one line from `first` on, and returns where the next one starts.
 int FillLine(Paragraph& paragraph, const Markup& markup, const Paragraph::Style& style, float width, int first)
@@ -62,14 +64,53 @@ Paragraph Paragraph::Set(const Markup& markup, const Style& style, float width)
     return paragraph;
 }
 
+namespace {
+
+Paragraph Balance(const Markup& markup, const Paragraph::Style& style, Paragraph paragraph)
+{
+    if (!style.wrap || !paragraph.LeavesAWordAlone(markup))
+        return paragraph;
+    // The narrowest width that keeps the count of lines spreads the words evenly over them.
+    const std::size_t count = paragraph.lines.size();
+    float fits = paragraph.extent.x;
+    float tooNarrow = fits / 2;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float width = (fits + tooNarrow) / 2;
+        const Paragraph narrower = Paragraph::Set(markup, style, width);
+        if (narrower.lines.size() == count && !narrower.splitsAWord)
+            fits = width;
+        else
+            tooNarrow = width;
+    }
+    Paragraph balanced = Paragraph::Set(markup, style, fits);
+    return balanced.LeavesAWordAlone(markup) ? paragraph : balanced;
+}
+
+} // namespace
+
 Paragraph Paragraph::Fit(const Markup& markup, Style style, Vec2 box, float smallest)
 {
     while (true) {
         auto paragraph = Set(markup, style, box.x);
         if (paragraph.Fits(box) || style.size <= smallest)
-            return paragraph;
+            return Balance(markup, style, std::move(paragraph));
         style.size = std::max(smallest, std::ceil(style.size) - 1);
     }
+}
+
+bool Paragraph::LeavesAWordAlone(const Markup& markup) const
+{
+    if (lines.size() < 2 || lines.back().glyphs.empty())
+        return false;
+    const std::vector<Glyph>& last = lines.back().glyphs;
+    const int first = last.front().letter;
+    if (first > 0 && markup.letters[first - 1].code == '\n')
+        return false;
+    const auto inside = std::ranges::find_if(last, [&](const Glyph& glyph) {
+        return markup.letters[glyph.letter].code == ' ' && glyph.x + glyph.width < lines.back().width;
+    });
+    // A long word on a line of its own reads well enough; a short one left behind looks like a mistake.
+    return inside == last.end() && lines.back().width < kAloneShare * lines[lines.size() - 2].width;
 }
 
 bool Paragraph::Fits(Vec2 box) const

@@ -39,10 +39,13 @@ struct Paragraph {
     /// Breaks lines at spaces and after hyphens.
     static Paragraph Set(const Markup& markup, const Style& style, float width = kNoLimit);
 
-    /// The same, at the largest size down to `smallest` at which it fits the box with every word whole.
+    /// The same, at the largest size down to `smallest` at which it fits the box with every word whole. A word that
+    /// the wrap would leave alone on the last line gets company: the lines are narrowed as long as their count holds.
     static Paragraph Fit(const Markup& markup, Style style, Vec2 box, float smallest);
 
     bool Fits(Vec2 box) const;
+    /// The last of several lines, wrapped there rather than broken by the text, holds a single word.
+    bool LeavesAWordAlone(const Markup& markup) const;
 };
 
 } // namespace brumvex

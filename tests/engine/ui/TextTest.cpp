@@ -43,6 +43,29 @@ TEST(Paragraph, ShrinksRatherThanSplitAWord)
     EXPECT_FALSE(Paragraph::Fit(word, style, {120, 20}, 28).Fits({120, 20}));
 }
 
+TEST(Paragraph, GivesAShortLastWordCompanyWithoutAddingALine)
+{
+    TestEngine engine;
+    const Paragraph::Style style{&Service<Fonts>().Get(""), 26};
+    const auto question = Markup::Plain("Your car is wrecked. Patch it up and jump back in?");
+    // Just wide enough for all but the last word.
+    const float width =
+        Paragraph::Set(Markup::Plain("Your car is wrecked. Patch it up and jump back"), style).extent.x + 1;
+    const Paragraph plain = Paragraph::Set(question, style, width);
+    ASSERT_EQ(plain.lines.size(), 2u);
+    ASSERT_TRUE(plain.LeavesAWordAlone(question));
+
+    const Paragraph fitted = Paragraph::Fit(question, style, {width, 500}, 10);
+    EXPECT_EQ(fitted.lines.size(), 2u);
+    EXPECT_EQ(fitted.fontSize, 26) << "nothing shrinks for it";
+    EXPECT_FALSE(fitted.LeavesAWordAlone(question));
+    EXPECT_GT(fitted.lines.back().width, fitted.lines.front().width / 2);
+
+    // A line that the text itself breaks is meant.
+    const auto broken = Markup::Plain("Your car is wrecked. Patch it up and jump back\nin?");
+    EXPECT_FALSE(Paragraph::Set(broken, style, width).LeavesAWordAlone(broken));
+}
+
 TEST(Text, FindsTheLinkUnderThePointer)
 {
     TestScreen screen("Terms: {Text: {text: 'WWWWW<link=\"https://example.org\">WWWWW</link>'}}");
