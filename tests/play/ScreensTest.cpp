@@ -5,8 +5,8 @@
 #include "engine/ui/Localisation.h"
 #include "game/hud/Revive_Level.h"
 #include "game/hud/results/HUD_Results.h"
-#include "game/level/Level_Controller.h"
 #include "game/level/LevelLoot.h"
+#include "game/level/Level_Controller.h"
 #include "game/map/Map_Controller.h"
 #include "game/progress/LevelsSection.h"
 #include "tests/support/TestEngine.h"
@@ -67,12 +67,12 @@ std::vector<std::string> Faults(std::string_view moment)
     };
     for (const VisibleElement& element : elements) {
         if (element.leavesAWordAlone)
-            faults.push_back(fmt::format("{}: '{}' leaves a word alone on its last line in {}", moment, element.text,
-                                         element.path));
+            faults.push_back(
+                fmt::format("{}: '{}' leaves a word alone on its last line in {}", moment, element.text, element.path));
         if (const VisibleElement* button = labelOf(element)) {
             if (element.lines > 1)
-                faults.push_back(fmt::format("{}: '{}' takes {} lines on {}", moment, element.text, element.lines,
-                                             button->path));
+                faults.push_back(
+                    fmt::format("{}: '{}' takes {} lines on {}", moment, element.text, element.lines, button->path));
             float& largest = largestLabel[parentOf(button->path)];
             largest = std::max(largest, element.fontSize);
         }
@@ -229,6 +229,17 @@ TEST(Screens, FitEveryWindowInEveryLanguage)
                 Map_Controller::Instance()->OnLevelPress(2, 101);
                 walk.driver.Execute("wait 1.5");
                 walk.Look("secret level's briefing", "Common/Notes/Secret/Text");
+
+                // The missions with the longest names: the crates, the way to the helicopter, the key and the friend.
+                for (const auto& [level, stage] :
+                     {std::pair{3, 0}, std::pair{4, 0}, std::pair{4, 1}, std::pair{8, 0}}) {
+                    Progress::Levels::LevelClass& record = *Progress::levels().GetLevel(1, level);
+                    record.InUnLockedByCheat = true;
+                    record.StageCurrent = stage;
+                    Map_Controller::Instance()->OnLevelPress(1, level);
+                    walk.driver.Execute("wait 1.5");
+                    walk.Look(fmt::format("briefing of 1_{}, stage {}", level, stage), "Common/Main/Caption");
+                }
 
                 // The windows that open over the settings.
                 walk.driver.Execute("click UI/TopPane/Buttons/Settings");
