@@ -5,6 +5,7 @@
 #include "engine/physics/simulation/Mover.h"
 #include "engine/physics/simulation/Proxy.h"
 #include "engine/physics/simulation/StandingSurfaces.h"
+#include "engine/physics/simulation/TreeLeaves.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -184,24 +185,13 @@ void RayTree::Build(const btDbvt& tree)
     _solids.clear();
     _triggers.clear();
     _gathered.clear();
-    std::vector<const btDbvtNode*>& stack = _met;
-    stack.clear();
-    if (tree.m_root)
-        stack.push_back(tree.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (node->isinternal()) {
-            stack.push_back(node->childs[0]);
-            stack.push_back(node->childs[1]);
-            continue;
-        }
-        const btVector3 size = node->volume.Lengths();
+    ForEachLeaf(tree, _met, [&](const btDbvtNode* leaf) {
+        const btVector3 size = leaf->volume.Lengths();
         if (!(std::max({size.x(), size.y(), size.z()}) <= kWide))
-            _wide.push_back(node);
+            _wide.push_back(leaf);
         else
-            _gathered.push_back(node);
-    }
+            _gathered.push_back(leaf);
+    });
     // The triggers after the solid leaves.
     const auto triggers =
         std::ranges::stable_partition(_gathered, [](const btDbvtNode* leaf) { return !Of(*leaf).isTrigger; });

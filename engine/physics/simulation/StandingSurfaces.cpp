@@ -3,8 +3,7 @@
 #include "engine/physics/geometry/BulletMath.h"
 #include "engine/physics/geometry/Shape.h"
 #include "engine/physics/simulation/Proxy.h"
-
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include "engine/physics/simulation/TreeLeaves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,24 +43,15 @@ void StandingSurfaces::Mark(const btDbvt& tree)
     std::vector<const Proxy*> surfaces;
     std::optional<Bounds> extent;
     std::vector<const btDbvtNode*> stack;
-    if (tree.m_root)
-        stack.push_back(tree.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (node->isinternal()) {
-            stack.push_back(node->childs[0]);
-            stack.push_back(node->childs[1]);
-            continue;
-        }
-        const auto& proxy = *static_cast<const Proxy*>(node->data);
-        const Bounds box{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())};
+    ForEachLeaf(tree, stack, [&](const btDbvtNode* leaf) {
+        const auto& proxy = *static_cast<const Proxy*>(leaf->data);
+        const Bounds box{FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())};
         if (!IsFixedSurface(proxy) ||
             !std::isfinite(box.min.x + box.min.y + box.min.z + box.max.x + box.max.y + box.max.z))
-            continue;
+            return;
         surfaces.push_back(&proxy);
         extent = extent ? Bounds{glm::min(extent->min, box.min), glm::max(extent->max, box.max)} : box;
-    }
+    });
 
     // Boxes beyond the grid mark its outer cells.
     _surfaces.clear();
