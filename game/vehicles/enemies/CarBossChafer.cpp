@@ -37,8 +37,8 @@ void CarBoss_TurboBite::Bite(IActor& actor)
 
 void CarBoss_TurboBite::Disable()
 {
-    if (BiteEffect)
-        BiteEffect->SetActive(false);
+    if (biteEffectGO)
+        biteEffectGO->SetActive(false);
     SetStartLightIntensity();
 }
 
@@ -110,8 +110,8 @@ Sequence CarBossChafer::Lunge()
         if (lungeTime >= timeDurationTurboBite || !OnGround())
             break;
         if (Body_RB && SquaredSpeed() < turboMaxSpeed) {
-            const float push = OnGroundOnCar() ? turboMaxSpeedAcceleration * kPushOnAnotherCar
-                                               : turboMaxSpeedAcceleration;
+            const float push =
+                OnGroundOnCar() ? turboMaxSpeedAcceleration * kPushOnAnotherCar : turboMaxSpeedAcceleration;
             Body_RB->AddForce(Forward() * push, ForceMode::Acceleration);
         }
         co_await NextFrame();

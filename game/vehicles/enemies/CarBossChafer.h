@@ -10,16 +10,26 @@ class CarBossChafer;
 /// The chafer's jaws during a lunge.
 class CarBoss_TurboBite : public GlowingJaws {
 public:
-    float reloadTime = 2; ///< Seconds after they have faded until they can open again
-    // Settings of a push at the bite that the chafer's lunge does not use.
+    Ref<Animator> biteAnimator;    ///< Out on "is_ON", and snaps on "is_BITE"
+    Ref<Object> jawLeft_Transform; ///< The two jaws that swell
+    Ref<Object> jawRight_Transform;
+    Ref<Object> biteEffectGO; ///< Shown at the bite
     Ref<Object> explosionPoint;
+    Ref<Tint> jawMaterial; ///< Its alpha fades in and out
+    float alphaSpeed = 1;  ///< Of the glow, per second; it fades out twice as fast
+    float scaleSpeed = 1;  ///< Of the jaws, per second
+    float reloadTime = 2;  ///< Seconds after they have faded until they can open again
+    // Settings of a push at the bite that the chafer's lunge does not use.
     float turboPush_EnemyMultiplier = 500;
     float turboPush_Radius = 10;
     float startMultiplier = 100;
     float addMultiplier_PerFrame = 0.5f;
+    float light_Speed = 1; ///< The level's light dims so much a second, and comes back three times as fast
+    float minLightIntensity = 0.35f;
 
-    FIELDS(CarBoss_TurboBite, reloadTime, explosionPoint, turboPush_EnemyMultiplier, turboPush_Radius, startMultiplier,
-           addMultiplier_PerFrame)
+    FIELDS(CarBoss_TurboBite, biteAnimator, jawLeft_Transform, jawRight_Transform, biteEffectGO, explosionPoint,
+           jawMaterial, alphaSpeed, scaleSpeed, reloadTime, turboPush_EnemyMultiplier, turboPush_Radius,
+           startMultiplier, addMultiplier_PerFrame, light_Speed, minLightIntensity)
 
     void Init(Ref<CarBossChafer> carBoss2) { _carBoss2 = std::move(carBoss2); }
     void Show() override;
@@ -29,6 +39,17 @@ public:
     void Disable();
 
 private:
+    Parts JawParts() const override
+    {
+        return {.animator = biteAnimator.Get(),
+                .jaws = {jawLeft_Transform.Get(), jawRight_Transform.Get()},
+                .material = jawMaterial.Get(),
+                .effect = biteEffectGO.Get(),
+                .alphaSpeed = alphaSpeed,
+                .scaleSpeed = scaleSpeed,
+                .lightSpeed = light_Speed,
+                .minLightIntensity = minLightIntensity};
+    }
     void OnEnable() override { _isReady = true; }
     void OnFaded() override;
     Sequence Reload();

@@ -8,8 +8,6 @@
 
 namespace brumvex {
 
-REGISTER_COMPONENT(GlowingJaws)
-
 namespace {
 
 constexpr char kIsBite[] = "is_BITE";
@@ -24,14 +22,19 @@ constexpr float kLightRestoreSpeed = 3;
 
 void GlowingJaws::OnCreate()
 {
-    if (!Jaws.empty() && Jaws.front())
-        _startJawsScale = Jaws.front()->LocalScale().x;
+    if (const Object* first = JawParts().jaws.front())
+        _startJawsScale = first->LocalScale().x;
 }
 
 void GlowingJaws::OnStart()
 {
-    if (const Ref<Level_Controller> level = Level_Controller::Instance())
+    if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
         _light_StartIntensity = level->GetLightStart();
+        OnLightCheng = [level](float intensity) {
+            if (level)
+                level->LightCheng(intensity);
+        };
+    }
     _lightIntensity = _light_StartIntensity;
 }
 
@@ -55,10 +58,11 @@ void GlowingJaws::Snap()
 {
     if (!_isBites)
         return;
-    if (BiteEffect)
-        BiteEffect->SetActive(true);
-    if (BiteAnimator)
-        BiteAnimator->SetBool(kIsBite, true);
+    const Parts parts = JawParts();
+    if (parts.effect)
+        parts.effect->SetActive(true);
+    if (parts.animator)
+        parts.animator->SetBool(kIsBite, true);
     _isBites = false;
 }
 
@@ -70,21 +74,21 @@ void GlowingJaws::SetStartLightIntensity()
 void GlowingJaws::SetLight(float intensity)
 {
     _lightIntensity = intensity;
-    if (const Ref<Level_Controller> level = Level_Controller::Instance())
-        level->LightCheng(intensity);
+    if (OnLightCheng)
+        OnLightCheng(intensity);
 }
 
 namespace {
 
-void SetGlow(const Ref<Tint>& material, float alpha)
+void SetGlow(Tint* material, float alpha)
 {
     if (material)
         material->color = material->color.WithAlpha(alpha);
 }
 
-void SetJawsScale(const std::vector<Ref<Object>>& jaws, float scale)
+void SetJawsScale(const std::array<Object*, 2>& jaws, float scale)
 {
-    for (const Ref<Object>& jaw : jaws) {
+    for (Object* jaw : jaws) {
         if (jaw)
             jaw->SetLocalScale(kOne * scale);
     }
@@ -94,42 +98,47 @@ void SetJawsScale(const std::vector<Ref<Object>>& jaws, float scale)
 
 Sequence GlowingJaws::Glow()
 {
-    if (BiteAnimator) {
-        BiteAnimator->SetBool(GameConstants::AnimatorParam_IsOn, true);
-        BiteAnimator->SetBool(kIsBite, false);
+    Parts parts = JawParts();
+    if (parts.animator) {
+        parts.animator->SetBool(GameConstants::AnimatorParam_IsOn, true);
+        parts.animator->SetBool(kIsBite, false);
     }
-    if (BiteEffect)
-        BiteEffect->SetActive(false);
+    if (parts.effect)
+        parts.effect->SetActive(false);
     _isBites = true;
     float glow = 0;
     float scale = _startJawsScale;
     float light = _light_StartIntensity;
-    SetGlow(JawMaterial, 0);
+    SetGlow(parts.material, 0);
 
     while (_isBites) {
+        // Its parts may have gone in the frame before.
+        parts = JawParts();
         const float dt = Time::Delta();
         if (glow < 1) {
-            glow = std::min(glow + dt * AlphaSpeed, 1.0f);
-            SetGlow(JawMaterial, glow);
+            glow = std::min(glow + dt * parts.alphaSpeed, 1.0f);
+            SetGlow(parts.material, glow);
         }
-        light = std::max(light - dt * Light_Speed, minLightIntensity);
+        light = std::max(light - dt * parts.lightSpeed, parts.minLightIntensity);
         SetLight(light);
-        scale += dt * ScaleSpeed;
-        SetJawsScale(Jaws, scale);
+        scale += dt * parts.scaleSpeed;
+        SetJawsScale(parts.jaws, scale);
         OnOpenFrame();
         co_await NextFrame();
     }
 
     _lightRestore = StartSequence(RestoreLight());
-    for (glow = 1; glow > kFadedAlpha; glow -= Time::Delta() * AlphaSpeed * kFadeOutSpeed) {
-        SetGlow(JawMaterial, glow);
+    for (glow = 1; glow > kFadedAlpha; glow -= Time::Delta() * parts.alphaSpeed * kFadeOutSpeed) {
+        parts = JawParts();
+        SetGlow(parts.material, glow);
         co_await NextFrame();
     }
-    SetGlow(JawMaterial, 0);
-    SetJawsScale(Jaws, _startJawsScale);
+    parts = JawParts();
+    SetGlow(parts.material, 0);
+    SetJawsScale(parts.jaws, _startJawsScale);
     OnFaded();
-    if (BiteAnimator)
-        BiteAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
+    if (parts.animator)
+        parts.animator->SetBool(GameConstants::AnimatorParam_IsOn, false);
     if (ReloadSeconds() > 0)
         co_await Seconds(ReloadSeconds());
 }
@@ -138,7 +147,7 @@ Sequence GlowingJaws::RestoreLight()
 {
     const float from = _lightIntensity;
     for (float u = 0; u < 1;) {
-        u = std::min(u + Time::Delta() * Light_Speed * kLightRestoreSpeed, 1.0f);
+        u = std::min(u + Time::Delta() * JawParts().lightSpeed * kLightRestoreSpeed, 1.0f);
         SetLight(Lerp(from, _light_StartIntensity, u));
         if (u >= 1)
             break;

@@ -2,26 +2,21 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <functional>
+
 namespace brumvex {
 
 class Animator;
 class Tint;
 
 /// The jaws of light that a charging car grows. While they are open they swell and the level's light dims; once they
-/// have closed they fade.
+/// have closed they fade. Each kind of jaws keeps its own settings, under its own names, and hands them over in
+/// `Parts`.
 class GlowingJaws : public Component {
 public:
-    Ref<Animator> BiteAnimator;    ///< Out on "is_ON", and snaps on "is_BITE"
-    std::vector<Ref<Object>> Jaws; ///< They swell
-    Ref<Tint> JawMaterial;         ///< Its alpha fades in and out
-    Ref<Object> BiteEffect;        ///< Shown at the bite
-    float AlphaSpeed = 1;          ///< Per second; they fade out twice as fast
-    float ScaleSpeed = 1;          ///< Per second
-    float Light_Speed = 1;         ///< Per second; it comes back three times as fast
-    float minLightIntensity = 0.25f;
-
-    FIELDS(GlowingJaws, BiteAnimator, Jaws, JawMaterial, BiteEffect, AlphaSpeed, ScaleSpeed, Light_Speed,
-           minLightIntensity)
+    /// Sets the level's light; the level's own setter, from the first frame.
+    std::function<void(float)> OnLightCheng;
 
     /// Opens them anew, also while they are fading.
     virtual void Show();
@@ -32,6 +27,18 @@ public:
     void SetStartLightIntensity();
 
 protected:
+    struct Parts {
+        Animator* animator = nullptr;    ///< Out on "is_ON", and snaps on "is_BITE"
+        std::array<Object*, 2> jaws{};   ///< They swell
+        Tint* material = nullptr;        ///< Its alpha fades in and out
+        Object* effect = nullptr;        ///< Shown at the bite
+        float alphaSpeed = 1;            ///< Per second; they fade out twice as fast
+        float scaleSpeed = 1;            ///< Per second
+        float lightSpeed = 1;            ///< Per second; it comes back three times as fast
+        float minLightIntensity = 0.25f; ///< The light is not dimmed below this
+    };
+    virtual Parts JawParts() const = 0;
+
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;

@@ -33,13 +33,6 @@ void SlowEveryCar(bool on)
 
 } // namespace
 
-void Car_Player_TurboBite::OnCreate()
-{
-    if (JawTop_Transform || JawBot_Transform)
-        Jaws = {JawTop_Transform, JawBot_Transform};
-    GlowingJaws::OnCreate();
-}
-
 void Car_Player_TurboBite::Show()
 {
     SlowEveryCar(true);

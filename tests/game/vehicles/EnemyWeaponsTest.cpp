@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/toolkit/PoolV2.h"
 #include "game/vehicles/enemies/CarBossChafer.h"
 #include "game/vehicles/enemies/CarBossScorpion.h"
@@ -65,6 +67,31 @@ TEST(CarBossChafer, LungesOnlyWithAClearRunAtMiddleDistance)
         scene.PutPlayer(player);
         EXPECT_EQ(scene.car->HasClearRun(), clear) << player.x << "," << player.z << (wall ? " behind a wall" : "");
     }
+}
+
+TEST(CarBossChafer, ItsJawsSwellAndDimTheLightToTheirOwnFloorThenGiveItBack)
+{
+    StandOff<CarBossChafer> scene(Pool::Enemy::Car_Enemy_Boss_04);
+    scene.PutPlayer({0, 0, 30});
+    CarBoss_TurboBite& jaws = *scene.car->turboBiteSystem;
+    Level_Controller& level = *scene.scene.level;
+    const float daylight = level.GetLightStart();
+    const float closed = jaws.jawLeft_Transform->LocalScale().x;
+
+    jaws.Show();
+    scene.scene.engine.Run(2);
+    ASSERT_TRUE(jaws.IsBiting());
+    EXPECT_NEAR(level.GetLightStart(), 0.35f, 0.01f) << "the chafer's floor, not the player's 0.25";
+    EXPECT_GT(jaws.jawLeft_Transform->LocalScale().x, closed + 1.5f);
+    EXPECT_NEAR(jaws.jawRight_Transform->LocalScale().x, jaws.jawLeft_Transform->LocalScale().x, 1e-4f);
+    EXPECT_NEAR(jaws.jawMaterial->color.a, 1, 0.01f);
+    EXPECT_TRUE(jaws.biteAnimator->GetBool("is_ON"));
+
+    jaws.Hide();
+    scene.scene.engine.Run(1);
+    EXPECT_NEAR(level.GetLightStart(), daylight, 1e-4f);
+    EXPECT_NEAR(jaws.jawLeft_Transform->LocalScale().x, closed, 1e-4f);
+    EXPECT_NEAR(jaws.jawMaterial->color.a, 0, 0.01f);
 }
 
 TEST(CarBossScorpion, AimsAheadOfAFarTargetInItsConeAndStraightOnOutsideIt)
