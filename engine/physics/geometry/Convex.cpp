@@ -19,7 +19,7 @@ public:
     std::optional<Gap> Distance() const
     {
         btGjkEpaSolver2::sResults result;
-        if (!btGjkEpaSolver2::Distance(&_a.shape, Identity(), &_b.shape, Identity(), Guess(), result) ||
+        if (!btGjkEpaSolver2::Distance(&_a, Identity(), &_b, Identity(), Guess(), result) ||
             result.distance < 2 * kTiny)
             return {};
         return ToGap(result);
@@ -28,22 +28,36 @@ public:
     std::optional<Gap> Penetration() const
     {
         btGjkEpaSolver2::sResults result;
-        if (!btGjkEpaSolver2::Penetration(&_a.shape, Identity(), &_b.shape, Identity(), Guess(), result, false) ||
+        if (!btGjkEpaSolver2::Penetration(&_a, Identity(), &_b, Identity(), Guess(), result, false) ||
             !(result.distance < 0))
             return {};
         return ToGap(result);
     }
 
 private:
-    struct Core {
-        Core(const Convex& convex, Vec3 origin) : shape(points.data(), convex.pointCount, {1, 1, 1}, false)
+    /// A hull's points. Bullet's searches ask them again and again, dozens of times in a search for depth, for the one
+    /// that reaches furthest along a direction; each answer is the very point that Bullet's own point cloud gives, only
+    /// found four points at a time.
+    class Core final : public btConvexPointCloudShape {
+    public:
+        Core(const Convex& convex, Vec3 origin)
+            : btConvexPointCloudShape(points.data(), convex.pointCount, {1, 1, 1}, false), _spread(convex, origin)
         {
             std::ranges::transform(convex.Points(), points.begin(),
                                    [&](Vec3 point) { return ToBullet(point - origin); });
+            // Bullet's own dispatch measures a point cloud one point at a time, and asks any shape it does not know here.
+            m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
+        }
+
+        btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override
+        {
+            return points[std::size_t(_spread.Furthest(FromBullet(direction)))];
         }
 
         std::array<btVector3, 16> points;
-        btConvexPointCloudShape shape;
+
+    private:
+        Spread _spread;
     };
 
     static const btTransform& Identity() { return btTransform::getIdentity(); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -50,11 +51,13 @@ struct Convex {
 /// A shape's points laid out to be measured along many axes in turn, four at a time.
 class Spread {
 public:
-    explicit Spread(const Convex& shape) : _radius(shape.radius), _groups((shape.pointCount + 3) / 4)
+    /// With every point moved by `-shift`, as `point - shift` moves it.
+    explicit Spread(const Convex& shape, Vec3 shift = kZero) : _radius(shape.radius), _groups((shape.pointCount + 3) / 4)
     {
-        // The last group is filled up with the first point, which leaves every least value as it is.
+        // The last group is filled up with the first point, which leaves every least value, and the first of the
+        // points that reach furthest, as they are.
         for (int i = 0; i < 4 * _groups; ++i) {
-            const Vec3 point = shape.points[i < shape.pointCount ? i : 0];
+            const Vec3 point = shape.points[i < shape.pointCount ? i : 0] - shift;
             _x[i / 4][i % 4] = point.x;
             _y[i / 4][i % 4] = point.y;
             _z[i / 4][i % 4] = point.z;
@@ -70,6 +73,30 @@ public:
             lowest = along < lowest ? along : lowest;
         }
         return std::min({lowest[0], lowest[1], lowest[2], lowest[3]}) - _radius;
+    }
+
+    /// The number of the first of the points that reach furthest along the axis, each measured as `Dot` measures it. A
+    /// measure that is not a number never wins; if none wins, the first point does.
+    int Furthest(Vec3 axis) const
+    {
+        using Numbers = std::int32_t __attribute__((vector_size(16)));
+        Four furthest = Four{} - std::numeric_limits<float>::infinity();
+        Numbers number = {0, 1, 2, 3};
+        Numbers found = {};
+        for (int group = 0; group < _groups; ++group) {
+            const Four along = At(group, axis);
+            const Numbers further = along > furthest;
+            furthest = further ? along : furthest;
+            found = further ? number : found;
+            number += 4;
+        }
+        // Each lane holds the first of its own points that reaches furthest; of the lanes that reach as far as any, the
+        // one with the first point wins.
+        const float most = std::max({furthest[0], furthest[1], furthest[2], furthest[3]});
+        int first = 16;
+        for (int lane = 0; lane < 4; ++lane)
+            first = furthest[lane] == most && found[lane] < first ? found[lane] : first;
+        return first;
     }
 
 private:
