@@ -23,7 +23,8 @@ struct Parting {
     bool Holds() const { return least > -kGraze; }
 };
 
-Parting Judge(Vec3 normal, float gap, Vec3 motion)
+/// Inlined, as the search for the best face judges every face of a hull.
+[[gnu::always_inline]] inline Parting Judge(Vec3 normal, float gap, Vec3 motion)
 {
     const float closing = std::max(0.0f, -Dot(normal, motion));
     const float room = gap + kGraze;
