@@ -3,6 +3,7 @@
 #include "engine/physics/geometry/Pose.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -79,28 +80,42 @@ public:
     /// measure that is not a number never wins; if none wins, the first point does.
     int Furthest(Vec3 axis) const
     {
-        using Numbers = std::int32_t __attribute__((vector_size(16)));
+        std::array<Four, 4> along;
         Four furthest = Four{} - std::numeric_limits<float>::infinity();
-        Numbers number = {0, 1, 2, 3};
-        Numbers found = {};
         for (int group = 0; group < _groups; ++group) {
-            const Four along = At(group, axis);
-            const Numbers further = along > furthest;
-            furthest = further ? along : furthest;
-            found = further ? number : found;
-            number += 4;
+            along[group] = At(group, axis);
+            // Greater, or else the furthest so far: what is not a number never gets in.
+            furthest = Greater(along[group], furthest);
         }
-        // Each lane holds the first of its own points that reaches furthest; of the lanes that reach as far as any, the
-        // one with the first point wins.
         const float most = std::max({furthest[0], furthest[1], furthest[2], furthest[3]});
-        int first = 16;
-        for (int lane = 0; lane < 4; ++lane)
-            first = furthest[lane] == most && found[lane] < first ? found[lane] : first;
-        return first;
+        unsigned reaching = 0;
+        for (int group = 0; group < _groups; ++group)
+            reaching |= LanesEqual(along[group], most) << (4 * group);
+        return reaching == 0 ? 0 : std::countr_zero(reaching);
     }
 
 private:
     using Four = float __attribute__((vector_size(16)));
+
+    static Four Greater(Four one, Four other)
+    {
+#if defined(__SSE__)
+        return __builtin_ia32_maxps(one, other);
+#else
+        return one > other ? one : other;
+#endif
+    }
+
+    /// A bit for each lane that holds the value.
+    static unsigned LanesEqual(Four four, float value)
+    {
+        const auto equal = four == value;
+#if defined(__SSE__)
+        return unsigned(__builtin_ia32_movmskps(Four(equal)));
+#else
+        return (equal[0] & 1u) | (equal[1] & 2u) | (equal[2] & 4u) | (equal[3] & 8u);
+#endif
+    }
 
     /// The same sums in the same order as `Dot`.
     Four At(int group, Vec3 axis) const { return _x[group] * axis.x + _y[group] * axis.y + _z[group] * axis.z; }
