@@ -9,6 +9,10 @@
 #include <optional>
 #include <span>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace brumvex::physics {
 
 struct SurfaceHit {
@@ -55,9 +59,32 @@ public:
     /// With every point moved by `-shift`, as `point - shift` moves it.
     explicit Spread(const Convex& shape, Vec3 shift = kZero) : _radius(shape.radius), _groups((shape.pointCount + 3) / 4)
     {
+        int i = 0;
+#if defined(__SSE__)
+        // Four points at a time, from the three lines of four numbers that they fill: x0 y0 z0 x1, y1 z1 x2 y2 and
+        // z2 x3 y3 z3.
+        static_assert(sizeof(Vec3) == 3 * sizeof(float));
+        const __m128 shiftX = _mm_set1_ps(shift.x);
+        const __m128 shiftY = _mm_set1_ps(shift.y);
+        const __m128 shiftZ = _mm_set1_ps(shift.z);
+        for (; i + 4 <= shape.pointCount; i += 4) {
+            const float* from = &shape.points[std::size_t(i)].x;
+            const __m128 a = _mm_loadu_ps(from);
+            const __m128 b = _mm_loadu_ps(from + 4);
+            const __m128 c = _mm_loadu_ps(from + 8);
+            const __m128 x = _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
+            const __m128 y = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                                            _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
+            const __m128 z = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
+                                            _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0));
+            _x[i / 4] = Four(_mm_sub_ps(x, shiftX));
+            _y[i / 4] = Four(_mm_sub_ps(y, shiftY));
+            _z[i / 4] = Four(_mm_sub_ps(z, shiftZ));
+        }
+#endif
         // The last group is filled up with the first point, which leaves every least value, and the first of the
         // points that reach furthest, as they are.
-        for (int i = 0; i < 4 * _groups; ++i) {
+        for (; i < 4 * _groups; ++i) {
             const Vec3 point = shape.points[i < shape.pointCount ? i : 0] - shift;
             _x[i / 4][i % 4] = point.x;
             _y[i / 4][i % 4] = point.y;

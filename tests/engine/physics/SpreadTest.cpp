@@ -23,7 +23,7 @@ int FirstFurthest(const Convex& shape, Vec3 axis)
     return std::max(found, 0);
 }
 
-TEST(Spread, FindsTheFirstOfThePointsThatReachFurthestAsOneAtATimeWould)
+TEST(Spread, MeasuresAsThePointsMeasuredOneAtATimeWould)
 {
     Convex car = Convex::Box({0.9f, 0.5f, 2}, 0.15f);
     car.Place(Convex(car), {{3, 0.5f, -7}, Euler(0, 90, 0)});
@@ -43,6 +43,9 @@ TEST(Spread, FindsTheFirstOfThePointsThatReachFurthestAsOneAtATimeWould)
             SCOPED_TRACE(testing::Message() << shape.pointCount << " points along " << axis.x << ", " << axis.y << ", "
                                             << axis.z);
             EXPECT_EQ(spread.Furthest(axis), FirstFurthest(shape, axis));
+            if (std::isfinite(axis.x)) {
+                EXPECT_EQ(spread.Lowest(axis), shape.Lowest(axis));
+            }
         }
     }
 
