@@ -18,4 +18,10 @@ inline void ParallelFor(std::size_t count, const std::function<void(std::size_t)
     });
 }
 
+/// The same for a loop that comes back every frame: it is shared with a few workers that sleep between loops, where
+/// those of the loops above would keep a core each busy waiting for the next. No piece is longer than `grain`. A loop
+/// met while another is being shared, inside it or on another thread, runs in turn on its caller's thread.
+void ParallelForInFrame(std::size_t count, std::size_t grain,
+                        const std::function<void(std::size_t, std::size_t)>& body);
+
 } // namespace brumvex

@@ -40,7 +40,7 @@ void CalcDistJob::CalcDistanceToObjs()
             present[i] = 1;
         }
     }
-    ParallelFor(count, kObjectsPerTask, [&](std::size_t begin, std::size_t end) {
+    ParallelForInFrame(count, kObjectsPerTask, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
             if (present[i])
                 Distances[i] = Distance(main, positions[i]);

@@ -64,7 +64,7 @@ void RunTests(std::size_t count, const Simulation::Share& sharing, const Test& t
             test(i);
         return;
     }
-    ParallelFor(count, sharing.perTask, [&](std::size_t begin, std::size_t end) {
+    ParallelForInFrame(count, sharing.perTask, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
             test(i);
     });
