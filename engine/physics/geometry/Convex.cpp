@@ -303,10 +303,46 @@ void Convex::Place(const Convex& local, const Pose& pose)
     pointCount = local.pointCount;
     faceCount = local.faceCount;
     radius = local.radius;
-    for (int i = 0; i < pointCount; ++i)
-        points[i] = pose.position + axes * local.points[i];
-    for (int i = 0; i < faceCount; ++i)
-        faces[i] = {axes * local.faces[i].normal, local.faces[i].corners};
+    int point = 0;
+    int face = 0;
+#if defined(__SSE__)
+    // Four at a time, each sum as the turn of a single one sums it.
+    const auto turned = [&](int row, __m128 x, __m128 y, __m128 z) {
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(axes[0][row]), x), _mm_mul_ps(_mm_set1_ps(axes[1][row]), y)),
+                          _mm_mul_ps(_mm_set1_ps(axes[2][row]), z));
+    };
+    for (; point + 4 <= pointCount; point += 4) {
+        __m128 x, y, z;
+        LoadFour(&local.points[std::size_t(point)], x, y, z);
+        StoreFour(&points[std::size_t(point)], _mm_add_ps(_mm_set1_ps(pose.position.x), turned(0, x, y, z)),
+                  _mm_add_ps(_mm_set1_ps(pose.position.y), turned(1, x, y, z)),
+                  _mm_add_ps(_mm_set1_ps(pose.position.z), turned(2, x, y, z)));
+    }
+    // A face is its normal and the numbers of its corners, which are carried over bit for bit.
+    static_assert(sizeof(Face) == 4 * sizeof(float));
+    for (; face + 4 <= faceCount; face += 4) {
+        // Four faces, one a line, become their four x, y, z and corners.
+        const float* from = &local.faces[std::size_t(face)].normal.x;
+        __m128 x = _mm_loadu_ps(from);
+        __m128 y = _mm_loadu_ps(from + 4);
+        __m128 z = _mm_loadu_ps(from + 8);
+        __m128 corners = _mm_loadu_ps(from + 12);
+        _MM_TRANSPOSE4_PS(x, y, z, corners);
+        __m128 turnedX = turned(0, x, y, z);
+        __m128 turnedY = turned(1, x, y, z);
+        __m128 turnedZ = turned(2, x, y, z);
+        _MM_TRANSPOSE4_PS(turnedX, turnedY, turnedZ, corners);
+        float* to = &faces[std::size_t(face)].normal.x;
+        _mm_storeu_ps(to, turnedX);
+        _mm_storeu_ps(to + 4, turnedY);
+        _mm_storeu_ps(to + 8, turnedZ);
+        _mm_storeu_ps(to + 12, corners);
+    }
+#endif
+    for (; point < pointCount; ++point)
+        points[point] = pose.position + axes * local.points[point];
+    for (; face < faceCount; ++face)
+        faces[face] = {axes * local.faces[face].normal, local.faces[face].corners};
 }
 
 Bounds Convex::Extent() const

@@ -53,6 +53,36 @@ struct Convex {
     std::optional<SurfaceHit> Raycast(const Ray& ray, float distance) const;
 };
 
+#if defined(__SSE__)
+/// Four points, from the three lines of four numbers that they fill (x0 y0 z0 x1, y1 z1 x2 y2, z2 x3 y3 z3), as their
+/// four x, four y and four z.
+inline void LoadFour(const Vec3* points, __m128& x, __m128& y, __m128& z)
+{
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));
+    const float* from = &points->x;
+    const __m128 a = _mm_loadu_ps(from);
+    const __m128 b = _mm_loadu_ps(from + 4);
+    const __m128 c = _mm_loadu_ps(from + 8);
+    x = _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
+    y = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)), _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)),
+                       _MM_SHUFFLE(2, 0, 2, 0));
+    z = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)), _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)),
+                       _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+/// The other way round.
+inline void StoreFour(Vec3* points, __m128 x, __m128 y, __m128 z)
+{
+    float* to = &points->x;
+    _mm_storeu_ps(to, _mm_shuffle_ps(_mm_shuffle_ps(x, y, _MM_SHUFFLE(0, 0, 0, 0)),
+                                     _mm_shuffle_ps(z, x, _MM_SHUFFLE(1, 1, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(to + 4, _mm_shuffle_ps(_mm_shuffle_ps(y, z, _MM_SHUFFLE(1, 1, 1, 1)),
+                                         _mm_shuffle_ps(x, y, _MM_SHUFFLE(2, 2, 2, 2)), _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(to + 8, _mm_shuffle_ps(_mm_shuffle_ps(z, x, _MM_SHUFFLE(3, 3, 2, 2)),
+                                         _mm_shuffle_ps(y, z, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0)));
+}
+#endif
+
 /// A shape's points laid out to be measured along many axes in turn, four at a time.
 class Spread {
 public:
@@ -61,22 +91,12 @@ public:
     {
         int i = 0;
 #if defined(__SSE__)
-        // Four points at a time, from the three lines of four numbers that they fill: x0 y0 z0 x1, y1 z1 x2 y2 and
-        // z2 x3 y3 z3.
-        static_assert(sizeof(Vec3) == 3 * sizeof(float));
         const __m128 shiftX = _mm_set1_ps(shift.x);
         const __m128 shiftY = _mm_set1_ps(shift.y);
         const __m128 shiftZ = _mm_set1_ps(shift.z);
         for (; i + 4 <= shape.pointCount; i += 4) {
-            const float* from = &shape.points[std::size_t(i)].x;
-            const __m128 a = _mm_loadu_ps(from);
-            const __m128 b = _mm_loadu_ps(from + 4);
-            const __m128 c = _mm_loadu_ps(from + 8);
-            const __m128 x = _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
-            const __m128 y = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
-                                            _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
-            const __m128 z = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
-                                            _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0));
+            __m128 x, y, z;
+            LoadFour(&shape.points[std::size_t(i)], x, y, z);
             _x[i / 4] = Four(_mm_sub_ps(x, shiftX));
             _y[i / 4] = Four(_mm_sub_ps(y, shiftY));
             _z[i / 4] = Four(_mm_sub_ps(z, shiftZ));

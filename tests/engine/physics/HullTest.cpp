@@ -62,5 +62,28 @@ TEST(Spread, MeasuresAsThePointsMeasuredOneAtATimeWould)
     }
 }
 
+TEST(Hull, PlacingTurnsEveryPointAndFaceAsOneAtATimeWould)
+{
+    const Pose poses[]{{}, {{3, 0.5f, -7}, Euler(0, 90, 0)}, {{-41.3f, 2.25f, 18.7f}, Euler(12.5f, 203, -31)}};
+    Convex fivePoints = Convex::Box(kOne, 0);
+    fivePoints.pointCount = 5;
+    for (const Convex& local : {Convex::Box({0.9f, 0.5f, 2}, 0.15f), Convex::Box(kOne, 0), fivePoints,
+                                Convex::Triangle({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)}, kUp)}) {
+        for (const Pose& pose : poses) {
+            Convex placed;
+            placed.Place(local, pose);
+            ASSERT_EQ(placed.pointCount, local.pointCount);
+            ASSERT_EQ(placed.faceCount, local.faceCount);
+            const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+            for (int i = 0; i < local.pointCount; ++i)
+                EXPECT_EQ(placed.points[i], pose.position + axes * local.points[i]) << i;
+            for (int i = 0; i < local.faceCount; ++i) {
+                EXPECT_EQ(placed.faces[i].normal, axes * local.faces[i].normal) << i;
+                EXPECT_EQ(placed.faces[i].corners, local.faces[i].corners) << i;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace brumvex::physics
