@@ -404,27 +404,37 @@ std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance, bool w
 
 void Broadphase::AddPair(Proxy& one, Proxy& other)
 {
+    // A pair of the jostle is soon dropped and made again, so a dropped pair's place is taken by the next, keeping the
+    // room of its lists.
+    Pair* pair = nullptr;
+    if (_spare.empty()) {
+        pair = &_pairs.emplace_back();
+    } else {
+        pair = _spare.back();
+        _spare.pop_back();
+    }
+    std::vector<Contact> contacts = std::move(pair->contacts);
+    std::vector<std::uint32_t> inRoom = std::move(pair->hint.inRoom);
+    contacts.clear();
+    inRoom.clear();
+
     const bool isTrigger = one.isTrigger || other.isTrigger;
-    const Pair::Key key = std::minmax(one.serial, other.serial);
-    const auto [entry, isNew] = _pairs.try_emplace(key);
-    if (!isNew)
-        return;
     const bool swapped = one.shape->IsSurface() || (!one.mover && !other.shape->IsSurface());
-    Pair& pair = entry->second;
-    pair = {key, swapped ? &other : &one, swapped ? &one : &other, isTrigger};
-    one.PairsLike(pair).push_back({&pair, &other});
-    other.PairsLike(pair).push_back({&pair, &one});
+    *pair = {std::minmax(one.serial, other.serial), swapped ? &other : &one, swapped ? &one : &other, isTrigger};
+    pair->contacts = std::move(contacts);
+    pair->hint.inRoom = std::move(inRoom);
+    one.PairsLike(*pair).push_back({pair, &other});
+    other.PairsLike(*pair).push_back({pair, &one});
 }
 
 void Broadphase::Drop(Pair& pair)
 {
-    const Pair::Key key = pair.key;
     for (Proxy* proxy : {pair.a, pair.b})
         std::erase_if(proxy->PairsLike(pair), [&](const PairLink& link) { return link.pair == &pair; });
     // Only an overlapped trigger is there.
     if (pair.isTrigger && pair.touching)
-        _overlaps.Remove(key);
-    _pairs.erase(key);
+        _overlaps.Remove(pair.key);
+    _spare.push_back(&pair);
 }
 
 } // namespace brumvex::physics

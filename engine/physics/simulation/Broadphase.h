@@ -2,9 +2,9 @@
 
 #include "engine/physics/geometry/Contacts.h"
 
+#include <deque>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 struct btDbvt;
@@ -16,9 +16,6 @@ class Proxy;
 /// Two colliders that can meet and are near each other.
 struct Pair {
     using Key = std::pair<std::uint64_t, std::uint64_t>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const { return key.first * 0x9e3779b97f4a7c15ull ^ key.second; }
-    };
 
     Key key;
     Proxy* a; ///< Never a surface
@@ -81,13 +78,14 @@ public:
 private:
     struct Search;
 
-    /// For two colliders that are not paired yet.
+    /// For two colliders that are not paired yet, as the marks of their pairs tell.
     void AddPair(Proxy& one, Proxy& other);
     void Drop(Pair& pair);
 
     std::unique_ptr<btDbvt> _tree;
     std::unique_ptr<Search> _search;
-    std::unordered_map<Pair::Key, Pair, Pair::KeyHash> _pairs; ///< Only looked up, so its order does not matter
+    std::deque<Pair> _pairs; ///< Where every pair lives, in use or spare, so that none moves
+    std::vector<Pair*> _spare;
     OverlapList _overlaps;
     std::vector<Proxy*> _changed;
     int _insertions = 0; ///< Since the tree was last balanced
