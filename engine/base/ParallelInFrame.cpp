@@ -11,8 +11,8 @@
 namespace brumvex {
 namespace {
 
-/// Two to eight were all about as quick on the hunt's loops; each worker more costs its waking and more misses.
-constexpr unsigned kMostWorkers = 4;
+/// Two to six were all about as quick on the hunt's loops, and each worker more costs its waking and more misses.
+constexpr unsigned kMostWorkers = 3;
 
 /// Spins of a caller that waits for the last pieces, before it gives way to other threads.
 constexpr int kSpinsBeforeYielding = 2000;
