@@ -32,12 +32,12 @@ struct Parting {
     return {normal, gap - closing, merit};
 }
 
-Parting BestFace(const Convex& faced, const Convex& other, bool facedIsFirst, const Approach& approach)
+/// `other` holds the points of the other shape.
+Parting BestFace(const Convex& faced, const Spread& other, bool facedIsFirst, const Approach& approach)
 {
     Parting best;
-    const Spread spread(other);
     for (const Convex::Face& face : faced.Faces()) {
-        const float gap = spread.Lowest(face.normal) - Dot(face.normal, faced.points[face.corners[0]]);
+        const float gap = other.Lowest(face.normal) - Dot(face.normal, faced.points[face.corners[0]]);
         const Parting parting = Judge(facedIsFirst ? -face.normal : face.normal, gap, approach.motion);
         if (parting.merit > best.merit) {
             best = parting;
@@ -87,8 +87,8 @@ Polygon Outline(const Convex& shape, const Convex::Face& face)
     return outline;
 }
 
-/// The face, line or point of a shape that leads in a direction.
-Polygon LeadingSide(const Convex& shape, Vec3 direction)
+/// The face, line or point of a shape that leads in a direction; `spread` holds its points.
+Polygon LeadingSide(const Convex& shape, const Spread& spread, Vec3 direction)
 {
     if (shape.faceCount == 0) {
         Polygon side;
@@ -97,24 +97,24 @@ Polygon LeadingSide(const Convex& shape, Vec3 direction)
         return side;
     }
 
-    const auto points = shape.Points();
-    const auto tip = std::ranges::max_element(points, {}, [&](Vec3 point) { return Dot(point, direction); });
+    const int tip = spread.Furthest(direction);
     return Outline(shape, *std::ranges::max_element(shape.Faces(), {}, [&](const Convex::Face& face) {
-                       const bool hasTip = std::ranges::find(face.corners, tip - points.begin()) != face.corners.end();
+                       const bool hasTip = std::ranges::find(face.corners, tip) != face.corners.end();
                        return hasTip ? Dot(face.normal, direction) : -2.0f;
                    }));
 }
 
-/// Adds the corners of what lies over the parting face at the moment of meeting. False if nothing does.
+/// Adds the corners of what lies over the parting face at the moment of meeting. False if nothing does. `leading`
+/// holds the points of the shape that meets the face.
 bool AddFaceContacts(const Convex& a, const Convex& b, const Parting& parting, const Approach& approach,
-                     std::vector<Contact>& contacts)
+                     const Spread& leading, std::vector<Contact>& contacts)
 {
     const Vec3 up = parting.face->normal;
     const Polygon face = Outline(parting.faceOfFirst ? a : b, *parting.face);
     const float time = parting.Holds() ? 0 : Clamp01(parting.merit);
     const Vec3 shift = approach.motion * (parting.faceOfFirst ? time : -time);
 
-    Polygon side = LeadingSide(parting.faceOfFirst ? b : a, -up);
+    Polygon side = LeadingSide(parting.faceOfFirst ? b : a, leading, -up);
     const bool clockwise = Dot(Cross(face.points[1] - face.points[0], face.points[2] - face.points[0]), up) < 0;
     for (int i = 0; i < face.count && side.count > 0; ++i) {
         const Vec3 edge = face.points[(i + 1) % face.count] - face.points[i];
@@ -152,19 +152,21 @@ void AddCornerContacts(const Convex& a, const Facet& b, Vec3 up, float margin, s
     }
 }
 
-/// `allowed` may refuse a normal.
+/// `allowed` may refuse a normal; `inA` holds the points of `a`.
 template <class Allowed>
-void AddContacts(const Convex& a, const Convex& b, Parting best, const Approach& approach, Allowed allowed,
-                 std::vector<Contact>& contacts)
+void AddContacts(const Convex& a, const Spread& inA, const Convex& b, Parting best, const Approach& approach,
+                 Allowed allowed, std::vector<Contact>& contacts)
 {
-    if (const Parting own = BestFace(a, b, true, approach); own.face && (!best.face || own.merit > best.merit))
+    const Spread inB(b);
+    if (const Parting own = BestFace(a, inB, true, approach); own.face && (!best.face || own.merit > best.merit))
         best = own;
     if (best.face && best.least > approach.margin)
         return;
 
     const bool holds = best.face && best.Holds();
     const auto addFace = [&] {
-        return best.face && allowed(best.normal) && AddFaceContacts(a, b, best, approach, contacts);
+        return best.face && allowed(best.normal) &&
+               AddFaceContacts(a, b, best, approach, best.faceOfFirst ? inB : inA, contacts);
     };
     if (holds && (addFace() || best.least > 0))
         return;
@@ -215,10 +217,11 @@ void BringWidestFourToFront(std::span<Contact> rest)
 
 void FindContacts(const Convex& a, const Convex& b, const Approach& approach, std::vector<Contact>& contacts)
 {
-    const Parting face = BestFace(b, a, false, approach);
+    const Spread inA(a);
+    const Parting face = BestFace(b, inA, false, approach);
     if (!face.face || face.least <= approach.margin)
         AddContacts(
-            a, b, face, approach, [](Vec3) { return true; }, contacts);
+            a, inA, b, face, approach, [](Vec3) { return true; }, contacts);
 }
 
 void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std::vector<Contact>& contacts)
@@ -246,16 +249,17 @@ void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std
         return normal == up || Dot(normal, b.beyond[rear - b.corners.begin()]) < kLevel;
     };
     const Convex triangle = Convex::Triangle(b.corners, up);
-    const Parting face = BestFace(triangle, a, false, approach);
+    const Spread inA(a);
+    const Parting face = BestFace(triangle, inA, false, approach);
     const std::size_t before = contacts.size();
     if (!faceOnly)
-        AddContacts(a, triangle, face, approach, allowed, contacts);
+        AddContacts(a, inA, triangle, face, approach, allowed, contacts);
 
     // A shape that has been forced in deep would rather leave a small facet sideways, and would then find no hold at
     // all.
     const bool sunk = gap <= -kGraze && contacts.size() == before && IsOver(b, a.Extent().Center());
     if (faceOnly || sunk)
-        AddFaceContacts(a, triangle, face, approach, contacts);
+        AddFaceContacts(a, triangle, face, approach, inA, contacts);
 }
 
 void ThinOut(std::vector<Contact>& contacts)
