@@ -20,8 +20,8 @@ constexpr int kSpinsBeforeYielding = 2000;
 using Body = std::function<void(std::size_t, std::size_t)>;
 
 /// The workers of the frame's loops. Each sleeps on the count of loops handed out until it changes, works through
-/// the loop's pieces beside the caller, and sleeps again: the frame's loops come a millisecond or so apart, far longer
-/// than spinning would be worth, and waking costs a few microseconds against a loop's hundreds.
+/// the loop's pieces beside the caller, and sleeps again: the frame's big loops come hundreds of microseconds apart,
+/// and spinning through that gap cost more processor time than it saved wall time.
 class Team {
 public:
     /// Started on first use, so that a game whose loops all stay in turn starts no thread.
