@@ -251,12 +251,9 @@ void RayTree::Refit(std::vector<Node>& nodes)
 
 } // namespace
 
-struct Broadphase::Search : btDbvt::ICollide {
-    using btDbvt::ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
-
+struct Broadphase::Search {
     std::vector<Proxy*> found;
-    btNodeStack stack;
+    std::vector<const btDbvtNode*> toVisit;
     std::uint64_t surfaceChanges = 0; ///< Moves and removals of surfaces without a body
     StandingSurfaces surfaces;
     std::uint64_t leafChanges = 1; ///< Leaves that came or went
@@ -355,9 +352,29 @@ void Broadphase::SetOverlapping(Pair& pair, bool overlapping)
 
 std::span<Proxy* const> Broadphase::Near(const Bounds& bounds)
 {
-    _search->found.clear();
-    _tree->collideTVNoStackAlloc(_tree->m_root, ToVolume(bounds), _search->stack, *_search);
-    return _search->found;
+    // The tree's own walk, which takes a node's second child first; a pile's nodes lie all over memory, so the first
+    // child is fetched while the second is walked.
+    std::vector<Proxy*>& found = _search->found;
+    std::vector<const btDbvtNode*>& toVisit = _search->toVisit;
+    found.clear();
+    toVisit.clear();
+    if (_tree->m_root)
+        toVisit.push_back(_tree->m_root);
+    const btDbvtVolume volume = ToVolume(bounds);
+    while (!toVisit.empty()) {
+        const btDbvtNode* node = toVisit.back();
+        toVisit.pop_back();
+        if (!Intersect(node->volume, volume))
+            continue;
+        if (node->isinternal()) {
+            __builtin_prefetch(node->childs[0]);
+            toVisit.push_back(node->childs[0]);
+            toVisit.push_back(node->childs[1]);
+        } else {
+            found.push_back(static_cast<Proxy*>(node->data));
+        }
+    }
+    return found;
 }
 
 std::span<Proxy* const> Broadphase::Along(const Ray& ray, float distance, bool withTriggers)
