@@ -356,7 +356,27 @@ Bounds Convex::Extent() const
 float Convex::Lowest(Vec3 axis) const
 {
     float lowest = Dot(points[0], axis);
-    for (int i = 1; i < pointCount; ++i)
+    int i = 1;
+#if defined(__SSE__)
+    // Four points at a time, each measure summed as `Dot` sums it.
+    if (pointCount >= 4) {
+        const __m128 alongX = _mm_set1_ps(axis.x);
+        const __m128 alongY = _mm_set1_ps(axis.y);
+        const __m128 alongZ = _mm_set1_ps(axis.z);
+        const auto measured = [&](int first) {
+            __m128 x, y, z;
+            LoadFour(&points[std::size_t(first)], x, y, z);
+            return _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, alongX), _mm_mul_ps(y, alongY)), _mm_mul_ps(z, alongZ));
+        };
+        __m128 least = measured(0);
+        for (i = 4; i + 4 <= pointCount; i += 4)
+            least = _mm_min_ps(measured(i), least);
+        least = _mm_min_ps(least, _mm_shuffle_ps(least, least, _MM_SHUFFLE(1, 0, 3, 2)));
+        least = _mm_min_ps(least, _mm_shuffle_ps(least, least, _MM_SHUFFLE(2, 3, 0, 1)));
+        lowest = _mm_cvtss_f32(least);
+    }
+#endif
+    for (; i < pointCount; ++i)
         lowest = std::min(lowest, Dot(points[i], axis));
     return lowest - radius;
 }

@@ -23,6 +23,15 @@ int FirstFurthest(const Convex& shape, Vec3 axis)
     return std::max(found, 0);
 }
 
+/// The least of the measures along the axis, less the radius.
+float LeastAlong(const Convex& shape, Vec3 axis)
+{
+    float least = Dot(shape.points[0], axis);
+    for (int i = 1; i < shape.pointCount; ++i)
+        least = std::min(least, Dot(shape.points[i], axis));
+    return least - shape.radius;
+}
+
 TEST(Spread, MeasuresAsThePointsMeasuredOneAtATimeWould)
 {
     Convex car = Convex::Box({0.9f, 0.5f, 2}, 0.15f);
@@ -44,7 +53,8 @@ TEST(Spread, MeasuresAsThePointsMeasuredOneAtATimeWould)
                                             << axis.z);
             EXPECT_EQ(spread.Furthest(axis), FirstFurthest(shape, axis));
             if (std::isfinite(axis.x)) {
-                EXPECT_EQ(spread.Lowest(axis), shape.Lowest(axis));
+                EXPECT_EQ(shape.Lowest(axis), LeastAlong(shape, axis));
+                EXPECT_EQ(spread.Lowest(axis), LeastAlong(shape, axis));
             }
         }
     }
