@@ -1,5 +1,6 @@
 #include "game/vehicles/enemies/CarBossChafer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
@@ -13,6 +14,7 @@ REGISTER_COMPONENT(CarBossChafer)
 
 namespace {
 
+constexpr char kIsBite[] = "is_BITE";
 constexpr float kSpeedLeftAfterBite = 0.25f;
 constexpr float kPushOnAnotherCar = 0.2f; ///< Its wheels grip badly up there
 
@@ -26,6 +28,15 @@ void CarBoss_TurboBite::Show()
         GlowingJaws::Show();
 }
 
+void CarBoss_TurboBite::Hide()
+{
+    GlowingJaws::Hide();
+    if (biteAnimator) {
+        biteAnimator->SetBool(GameConstants::AnimatorParam_IsOn, false);
+        biteAnimator->SetBool(kIsBite, false);
+    }
+}
+
 void CarBoss_TurboBite::Bite(IActor& actor)
 {
     if (!IsBiting())
@@ -33,6 +44,7 @@ void CarBoss_TurboBite::Bite(IActor& actor)
     if (!actor.IsDeath() && _carBoss2)
         actor.TakeDamage(Ref<IActor>(_carBoss2), DamageType::Eat, _carBoss2->dmgTurboBite);
     Snap();
+    Hide();
 }
 
 void CarBoss_TurboBite::Disable()

@@ -33,6 +33,8 @@ public:
 
     void Init(Ref<CarBossChafer> carBoss2) { _carBoss2 = std::move(carBoss2); }
     void Show() override;
+    /// Closes them, and draws them in at once.
+    void Hide() override;
     /// Snaps on the actor, if they are open.
     void Bite(IActor& actor);
     /// Puts out its effect, and gives the level its light back.

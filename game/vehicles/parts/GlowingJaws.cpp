@@ -28,14 +28,20 @@ void GlowingJaws::OnCreate()
 
 void GlowingJaws::OnStart()
 {
-    if (const Ref<Level_Controller> level = Level_Controller::Instance()) {
-        _light_StartIntensity = level->GetLightStart();
-        OnLightCheng = [level](float intensity) {
-            if (level)
-                level->LightCheng(intensity);
-        };
-    }
+    TakeLevelLight();
     _lightIntensity = _light_StartIntensity;
+}
+
+void GlowingJaws::TakeLevelLight()
+{
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!level)
+        return;
+    _light_StartIntensity = level->GetLightStart();
+    OnLightCheng = [level](float intensity) {
+        if (level)
+            level->LightCheng(intensity);
+    };
 }
 
 void GlowingJaws::OnDisable()
@@ -98,6 +104,9 @@ void SetJawsScale(const std::array<Object*, 2>& jaws, float scale)
 
 Sequence GlowingJaws::Glow()
 {
+    // Jaws that came before their level take its light now.
+    if (!OnLightCheng)
+        TakeLevelLight();
     Parts parts = JawParts();
     if (parts.animator) {
         parts.animator->SetBool(GameConstants::AnimatorParam_IsOn, true);

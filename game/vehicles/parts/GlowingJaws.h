@@ -21,7 +21,7 @@ public:
     /// Opens them anew, also while they are fading.
     virtual void Show();
     /// Closes them without a bite.
-    void Hide() { _isBites = false; }
+    virtual void Hide() { _isBites = false; }
     bool IsBiting() const { return _isBites; }
     /// Brings the level's light back at once.
     void SetStartLightIntensity();
@@ -51,6 +51,8 @@ protected:
     virtual void OnFaded() {}
 
 private:
+    /// Takes the level's light, once there is a level.
+    void TakeLevelLight();
     Sequence Glow();
     Sequence RestoreLight();
     void SetLight(float intensity);

@@ -69,7 +69,7 @@ TEST(CarBossChafer, LungesOnlyWithAClearRunAtMiddleDistance)
     }
 }
 
-TEST(CarBossChafer, ItsJawsSwellAndDimTheLightToTheirOwnFloorThenGiveItBack)
+TEST(CarBossChafer, ItsJawsSwellDimTheLightToTheirOwnFloorAndCloseAtOnce)
 {
     StandOff<CarBossChafer> scene(Pool::Enemy::Car_Enemy_Boss_04);
     scene.PutPlayer({0, 0, 30});
@@ -87,7 +87,11 @@ TEST(CarBossChafer, ItsJawsSwellAndDimTheLightToTheirOwnFloorThenGiveItBack)
     EXPECT_NEAR(jaws.jawMaterial->color.a, 1, 0.01f);
     EXPECT_TRUE(jaws.biteAnimator->GetBool("is_ON"));
 
+    // Unlike the player's, the chafer's jaws are drawn in the moment they close, while their glow still fades.
     jaws.Hide();
+    EXPECT_FALSE(jaws.biteAnimator->GetBool("is_ON"));
+    scene.scene.engine.RunFrames(2);
+    EXPECT_GT(jaws.jawMaterial->color.a, 0.5f);
     scene.scene.engine.Run(1);
     EXPECT_NEAR(level.GetLightStart(), daylight, 1e-4f);
     EXPECT_NEAR(jaws.jawLeft_Transform->LocalScale().x, closed, 1e-4f);
