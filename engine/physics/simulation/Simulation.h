@@ -5,6 +5,7 @@
 #include "engine/physics/simulation/Reports.h"
 #include "engine/physics/simulation/Solver.h"
 
+#include <limits>
 #include <map>
 
 namespace brumvex::physics {
@@ -37,7 +38,9 @@ public:
     };
     struct Sharing {
         Share searches{256, 8}; ///< For contacts, each of which takes a microsecond or two
-        Share tests{1024, 128}; ///< Of triggers' overlaps, far quicker
+        /// Of triggers' overlaps, far quicker: in turn, as handed out the lines that each test reads had to come over
+        /// from this thread's cache, and the 64 hunters' 1,190 tests a step took as long on four cores as on one.
+        Share tests{std::numeric_limits<std::size_t>::max(), 128};
     };
     void SetSharing(const Sharing& sharing) { _sharing = sharing; }
 
