@@ -106,8 +106,13 @@ void Object::SetParent(Ref<Object> parent, Keep keep)
 void Object::Link(Object* parent)
 {
     if (_parent) {
-        std::erase(_parent->_children, this);
+        std::vector<Object*>& siblings = _parent->_children;
+        const auto place = std::ranges::find(siblings, this);
+        const std::size_t index = place - siblings.begin();
+        siblings.erase(place);
         _parent->_freshChildren -= !_poseStale;
+        // One that had too many children to keep a mask needs it made whole when it gets down to few enough.
+        _parent->Reindex(siblings.size() == kMaskedChildren ? 0 : index);
         _parent->Tell(ObjectChange::Children);
     }
     _parent = parent;
@@ -115,6 +120,7 @@ void Object::Link(Object* parent)
         return;
     parent->_children.push_back(this);
     parent->_freshChildren += !_poseStale;
+    parent->Reindex(parent->_children.size() - 1);
     parent->Tell(ObjectChange::Children);
     MarkPoseStale();
     TellDescendants(ObjectChange::Parent);
@@ -171,8 +177,12 @@ void Object::SetSiblingIndex(int index)
     if (!_parent)
         return;
     std::vector<Object*>& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    const auto place = std::ranges::find(siblings, this);
+    const std::size_t from = place - siblings.begin();
+    siblings.erase(place);
+    const std::size_t to = std::clamp(index, 0, int(siblings.size()));
+    siblings.insert(siblings.begin() + to, this);
+    _parent->Reindex(std::min(from, to));
     _parent->Tell(ObjectChange::Children);
 }
 
@@ -265,7 +275,7 @@ void Object::LookAt(Vec3 point, Vec3 up)
 void Object::RefreshPose() const
 {
     if (_poseStale && _parent)
-        ++_parent->_freshChildren;
+        _parent->NoteChildFresh(*this, true);
     // Most children sit unturned on their parents, and that turn's matrix is exactly the identity.
     const bool unturned = std::memcmp(&_localRotation, &kNoRotation, sizeof(Quat)) == 0;
     const glm::mat3 axes = unturned ? glm::mat3(1) : glm::mat3_cast(_localRotation);
@@ -303,11 +313,42 @@ void Object::MarkPoseStale()
     if (std::exchange(_poseStale, true))
         return;
     if (_parent)
-        --_parent->_freshChildren;
+        _parent->NoteChildFresh(*this, false);
     Tell(ObjectChange::Pose);
-    // Those after the last child whose pose is up to date are stale already.
-    for (std::size_t i = 0; _freshChildren > 0 && i < _children.size(); ++i)
+    // Only the children whose poses are up to date have anything to do: the others, and all below them, are stale
+    // already. The tree may change under the walk, as whoever hears of the change likes, so each turn looks afresh.
+    for (std::size_t i = 0; _freshChildren > 0 && i < _children.size(); ++i) {
+        if (_children.size() <= kMaskedChildren) {
+            const std::uint32_t ahead = _freshMask >> i;
+            if (ahead == 0)
+                break;
+            i += std::countr_zero(ahead);
+        }
         _children[i]->MarkPoseStale();
+    }
+}
+
+void Object::NoteChildFresh(const Object& child, bool fresh)
+{
+    _freshChildren += fresh ? 1 : -1;
+    // A child of one with too many children may keep an old place, which sets a bit of a mask that nothing reads.
+    if (child._maskBit < kMaskedChildren) {
+        const std::uint32_t bit = std::uint32_t(1) << child._maskBit;
+        _freshMask = fresh ? _freshMask | bit : _freshMask & ~bit;
+    }
+}
+
+void Object::Reindex(std::size_t from)
+{
+    if (_children.size() > kMaskedChildren)
+        return;
+    std::uint32_t mask = _freshMask & std::uint32_t((std::uint64_t(1) << from) - 1);
+    for (std::size_t i = from; i < _children.size(); ++i) {
+        Object& child = *_children[i];
+        child._maskBit = std::uint8_t(i);
+        mask |= std::uint32_t(!child._poseStale) << i;
+    }
+    _freshMask = mask;
 }
 
 void Object::Tell(ObjectChange change)

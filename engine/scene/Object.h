@@ -259,19 +259,25 @@ private:
     friend class Component;
     friend class Stage;
 
+    static constexpr std::size_t kMaskedChildren = 32;
+    static constexpr std::uint8_t kUnmasked = 0xff;
+
     Object(std::string name, int id);
     void RefreshPose() const;
     /// What `RefreshPose` would give as the position, without the rest of the pose. It leaves the pose stale, so only
     /// an object that nothing watches may take it: the next change tells no one.
     Vec3 StalePosition() const;
     void MarkPoseStale();
+    /// Brings the children's places in the list, and the mask of those that are up to date, in line from that index on.
+    void Reindex(std::size_t from);
+    void NoteChildFresh(const Object& child, bool fresh);
     void Tell(ObjectChange change);
     void TellDescendants(ObjectChange change);
     void Link(Object* parent);
 
-    // Laid out by use, a line of memory each. Setting the pose, and marking a stale pose, read the first only; the
-    // walk down the tree and the notices of a change read the second and the fourth when there is more to do; working
-    // out a pose reads the first three.
+    // Laid out by use, a line of memory each. Setting the pose, and marking a stale pose, read the first only, and of a
+    // pose that was up to date, the first two of the parent's; the walk down the tree and the notices of a change read
+    // the second and the fourth when there is more to do; working out a pose reads the first three.
     Object* _parent = nullptr; ///< Objects at the top hang from their scene's hidden root
     mutable bool _poseStale = true;
     bool _watched = false;
@@ -279,7 +285,9 @@ private:
     bool _activeSelf = true;
     bool _active = false;
     bool _dying = false;
-    /// At least the number of its children whose poses are up to date: marking stops after the last of them
+    /// Its place among its parent's children, while the parent has few enough to keep a mask of them
+    std::uint8_t _maskBit = kUnmasked;
+    /// The number of its children whose poses are up to date: marking stops after the last of them
     mutable int _freshChildren = 0;
     Vec3 _localPosition = kZero;
     Quat _localRotation = kNoRotation;
@@ -289,6 +297,9 @@ private:
     int _id;
     std::vector<Object*> _children;
     int _layer = 0;
+    /// Bit i tells that child i's pose is up to date, while there are at most `kMaskedChildren`: marking then visits
+    /// only those, and reads nothing of the others, whose lines of memory nothing else may need.
+    mutable std::uint32_t _freshMask = 0;
 
     mutable Mat4 _worldMatrix{1};
 

@@ -326,6 +326,8 @@ void Stage::Bury(Object& object)
         child->_parent = nullptr;
         Bury(*child);
     }
+    object._freshChildren = 0;
+    object._freshMask = 0;
     for (Component* component : object._components) {
         component->MarkGone();
         Retire(*component);

@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <random>
+#include <unordered_map>
 
 namespace brumvex {
 
@@ -212,6 +214,112 @@ TEST(Objects, FollowTheirParentWhicheverOfThemWereReadBeforeItMoved)
     children[1]->SetParent(parent, Keep::LocalPose);
     parent.Move(kForward);
     EXPECT_EQ(place(*children[1]), place(parent) + Vec3(1, 0, 0));
+}
+
+/// Notes each object that is told its pose has changed.
+class PoseWatcher : public Component {
+public:
+    static inline std::vector<const Object*> told;
+
+private:
+    void OnCreate() override { WatchObject(); }
+    void OnObjectChanged(ObjectChange change) override
+    {
+        if (change == ObjectChange::Pose)
+            told.push_back(&Owner());
+    }
+};
+
+TEST(Objects, HearOfEachMoveAboveThemWhileTheirTreeChanges)
+{
+    // Against a plain account of which poses are up to date: reading one brings it and its ancestors up to date, and a
+    // move tells those below it that were, top down and in the order of the children. The root's children come and go
+    // round the most that are kept track of one by one, and every object is watched.
+    TestEngine engine;
+    Object& root = Object::Create("root");
+    std::vector<Object*> objects{&root};
+    std::unordered_map<const Object*, bool> fresh;
+    const auto add = [&](Object& parent) {
+        Object& object = Object::Create(fmt::format("{}", objects.size()), parent);
+        object.SetLocalPosition({float(objects.size() % 7), 1, 0});
+        object.Add<PoseWatcher>();
+        objects.push_back(&object);
+    };
+    root.Add<PoseWatcher>();
+    for (int i = 0; i < 34; ++i)
+        add(root);
+
+    const auto place = [](Object& object) {
+        Vec3 sum = kZero;
+        for (Ref<Object> at = &object; at; at = at->Parent())
+            sum += at->LocalPosition();
+        return sum;
+    };
+    const auto read = [&](Object& object) {
+        ASSERT_EQ(Vec3(object.WorldMatrix()[3]), place(object)) << object.Path();
+        for (Ref<Object> at = &object; at; at = at->Parent())
+            fresh[at.Get()] = true;
+    };
+    const auto move = [&](Object& object, auto&& change) {
+        std::vector<const Object*> expected;
+        const std::function<void(const Object&)> staled = [&](const Object& at) {
+            if (std::exchange(fresh[&at], false))
+                expected.push_back(&at);
+            for (const Object* child : at.Children())
+                staled(*child);
+        };
+        staled(object);
+        PoseWatcher::told.clear();
+        change();
+        ASSERT_EQ(PoseWatcher::told, expected) << "moving " << object.Path();
+    };
+
+    std::minstd_rand random(7);
+    const auto pick = [&](std::size_t from = 0) { return objects[from + random() % (objects.size() - from)]; };
+    for (int turn = 0; turn < 4000; ++turn) {
+        if (objects.size() < 2)
+            add(root);
+        switch (random() % 9) {
+        case 0:
+        case 1: read(*pick()); break;
+        case 2:
+            for (Object* object : objects)
+                read(*object);
+            break;
+        case 3: {
+            Object& object = *pick();
+            move(object, [&] { object.SetLocalPosition(object.LocalPosition() + kRight); });
+            break;
+        }
+        case 4: add(root.ChildCount() < 36 && random() % 4 ? root : *pick()); break;
+        case 5: {
+            // Their number goes up and down across the most that are kept track of one by one.
+            const bool many = root.ChildCount() > 30;
+            Object& object = many ? root.Child(int(random() % root.ChildCount())) : *pick(1);
+            if (!many && (object.ChildCount() > 0 || object.Parent().Get() == &root))
+                break;
+            std::erase_if(objects, [&](const Object* other) { return other->IsInside(object); });
+            DestroyNow(Ref<Object>(&object));
+            break;
+        }
+        case 6: {
+            Object& object = *pick(1);
+            object.SetSiblingIndex(int(random() % (object.Parent()->ChildCount() + 6)) - 3);
+            break;
+        }
+        case 7: {
+            Object& object = *pick(1);
+            Object& parent = random() % 4 ? root : *pick();
+            if (!parent.IsInside(object) && object.Parent().Get() != &parent)
+                move(object, [&] { object.SetParent(parent, Keep::LocalPose); });
+            break;
+        }
+        case 8: move(root, [&] { root.SetLocalPosition(root.LocalPosition() + kUp); }); break;
+        }
+        if (HasFailure())
+            return;
+    }
+    engine.RunFrames();
 }
 
 TEST(Objects, FindTheirComponentsByAnyOfTheirKinds)
