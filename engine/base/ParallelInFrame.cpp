@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace brumvex {
 namespace {
 
@@ -19,6 +21,16 @@ constexpr int kSpinsBeforeYielding = 2000;
 
 using Body = std::function<void(std::size_t, std::size_t)>;
 
+/// The cores this process may run on, which a launcher may have narrowed down from all that the machine has.
+unsigned CoresAllowed()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return unsigned(std::max(CPU_COUNT(&cores), 1));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 /// The workers of the frame's loops. Each sleeps on the count of loops handed out until it changes, works through
 /// the loop's pieces beside the caller, and sleeps again: the frame's big loops come hundreds of microseconds apart,
 /// and spinning through that gap cost more processor time than it saved wall time.
@@ -27,7 +39,8 @@ public:
     /// Started on first use, so that a game whose loops all stay in turn starts no thread.
     static Team& Shared()
     {
-        static Team team(std::min(kMostWorkers, std::max(std::thread::hardware_concurrency(), 1u) - 1));
+        // On a single core the workers could only take turns with the caller.
+        static Team team(std::min(kMostWorkers, CoresAllowed() - 1));
         return team;
     }
 
