@@ -47,7 +47,7 @@ void Pause(int& spins)
 
 } // namespace
 
-Shape::Shape(const Convex& convex) : _local(convex), _localExtent(convex.Extent()) {}
+Shape::Shape(const Convex& convex) : _isRound(convex.faceCount == 0), _localExtent(convex.Extent()), _local(convex) {}
 
 Shape::Shape(const CollisionMesh& mesh, Vec3 scale)
     : _surface(std::make_unique<Surface>(mesh, scale)), _localExtent(_surface->Extent())
@@ -57,8 +57,7 @@ void Shape::Place(const Pose& pose)
 {
     _pose = pose;
     _inWorldState.store(kStale, std::memory_order_relaxed);
-    const bool isRound = !_surface && _local.faceCount == 0;
-    _extent = isRound ? InWorld().Extent() : Placed(_localExtent, pose);
+    _extent = _isRound ? InWorld().Extent() : Placed(_localExtent, pose);
 }
 
 const Convex& Shape::PlaceInWorld() const

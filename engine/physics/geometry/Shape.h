@@ -45,14 +45,16 @@ private:
     /// Several threads may test one shape at once: the first that needs it places it, and any other waits for that.
     const Convex& PlaceInWorld() const;
 
-    // What a test of two shapes reads first lies in the first line of memory.
+    // What a test of two shapes reads first lies in the first line of memory, and all that placing one reads in it and
+    // the next.
     Bounds _extent;
     Pose _pose;
     mutable std::atomic<std::uint8_t> _inWorldState = kStale;
+    bool _isRound = false; ///< Its bounds in the world are those of its placed hull
     std::unique_ptr<Surface> _surface;
+    Bounds _localExtent;
     mutable Convex _inWorld;
     Convex _local;
-    Bounds _localExtent;
 };
 
 } // namespace brumvex::physics

@@ -17,16 +17,17 @@ class Proxy;
 struct Pair {
     using Key = std::pair<std::uint64_t, std::uint64_t>;
 
+    // What a report of the pair reads lies in the first two lines.
     Key key;
     Proxy* a; ///< Never a surface
     Proxy* b;
     bool isTrigger;
     bool touching = false;         ///< As last reported
-    std::uint64_t examined = 0;    ///< The step that last looked for its contacts
     std::vector<Contact> contacts; ///< Of the last step in which one of them was awake
-    Vec3 velocity = kZero;         ///< Of `a` seen from `b`, when the contacts were found
-    Vec3 arrival = kZero;          ///< The same, before any contact acted in that step
     std::optional<Contact> blow;   ///< Where they met in an earlier pass of that step, even if they then parted
+    Vec3 arrival = kZero;          ///< Of `a` seen from `b`, before any contact acted in that step
+    Vec3 velocity = kZero;         ///< The same, when the contacts were found
+    std::uint64_t examined = 0;    ///< The step that last looked for its contacts
     SurfaceHint hint;              ///< Left by the last search of a surface `b`
 };
 
