@@ -47,6 +47,8 @@ public:
     void Enable();
     void Disable();
     bool IsDynamic() const { return !body._kinematic; }
+    /// Starts bringing in the flags of its body, which the walks over pairs read.
+    void PrefetchBody() const { __builtin_prefetch(&body._kinematic); }
     void SetKinematic(bool kinematic);
 
     void Wake();

@@ -45,7 +45,20 @@ void Reports::Add(const Pair& pair, Meeting meeting)
 
 void Reports::Send()
 {
-    for (const Report& report : _reports) {
+    // A report leads to its colliders, and they to their components, all over memory: each is asked for some reports
+    // ahead, once what leads to it has had time to come.
+    constexpr std::size_t kProxiesAhead = 4;
+    constexpr std::size_t kCollidersAhead = 2;
+    for (std::size_t i = 0; i < _reports.size(); ++i) {
+        if (i + kProxiesAhead < _reports.size()) {
+            __builtin_prefetch(_reports[i + kProxiesAhead].a);
+            __builtin_prefetch(_reports[i + kProxiesAhead].b);
+        }
+        if (i + kCollidersAhead < _reports.size()) {
+            __builtin_prefetch(&_reports[i + kCollidersAhead].a->collider);
+            __builtin_prefetch(&_reports[i + kCollidersAhead].b->collider);
+        }
+        const Report& report = _reports[i];
         if (Pair::Key(std::minmax(report.a->serial, report.b->serial)) != report.serials)
             continue;
         if (report.isTrigger) {

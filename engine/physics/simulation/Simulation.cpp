@@ -15,12 +15,20 @@ constexpr float kPart = 0.05f;     ///< Further than this, they cease to
 constexpr float kSamePoint = 0.1f; ///< A contact that has moved less than this inherits its impulse
 constexpr int kMaxPasses = 4;
 constexpr std::size_t kLinksAhead = 4;
+constexpr std::size_t kOverlapsAhead = 16;
 
 /// Starts bringing the lines of a pair that a test reads into the cache.
 void Prefetch(const Pair& pair)
 {
     __builtin_prefetch(&pair);
     __builtin_prefetch(&pair.hint);
+}
+
+/// The same for what a report of it reads.
+void PrefetchReported(const Pair& pair)
+{
+    __builtin_prefetch(&pair);
+    __builtin_prefetch(&pair.blow);
 }
 
 Vec3 VelocityOf(const Proxy& proxy)
@@ -398,8 +406,13 @@ void Simulation::ReportTriggers()
         TestTriggersAtOnce();
     _moved.clear();
 
-    for (const auto& [key, pair] : _space.Overlaps())
-        _reports.Add(*pair, Meeting::Stay);
+    // The overlapped pairs lie all over memory, so each is asked for some reports ahead.
+    const std::span overlaps = _space.Overlaps();
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+        if (i + kOverlapsAhead < overlaps.size())
+            PrefetchReported(*overlaps[i + kOverlapsAhead].second);
+        _reports.Add(*overlaps[i].second, Meeting::Stay);
+    }
 }
 
 void Simulation::TestTriggersInTurn()

@@ -153,11 +153,39 @@ void Solver::Solve(std::span<Pair* const> pairs, float step)
 {
     if (pairs.empty())
         return;
+    // A pair leads to its colliders, they to their bodies and the bodies to their flags, all over memory: each is asked
+    // for some pairs ahead, once what leads to it has had time to come.
+    constexpr std::size_t kPairsAhead = 10;
+    constexpr std::size_t kCollidersAhead = 6;
+    constexpr std::size_t kMoversAhead = 4;
+    constexpr std::size_t kBodiesAhead = 2;
     // What comes last has the last word: a prop between a car and a wall ends up in the car, not behind the wall.
     for (const bool withScenery : {false, true}) {
-        for (Pair* pair : pairs) {
-            if ((!pair->a->mover || !pair->b->mover) == withScenery)
-                _problem->Add(*pair, step);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (i + kPairsAhead < pairs.size())
+                __builtin_prefetch(pairs[i + kPairsAhead]);
+            if (i + kCollidersAhead < pairs.size()) {
+                const Pair& next = *pairs[i + kCollidersAhead];
+                __builtin_prefetch(next.a);
+                __builtin_prefetch(next.b);
+                __builtin_prefetch(next.contacts.data());
+            }
+            if (i + kMoversAhead < pairs.size()) {
+                const Pair& next = *pairs[i + kMoversAhead];
+                __builtin_prefetch(next.a->mover);
+                __builtin_prefetch(next.b->mover);
+            }
+            if (i + kBodiesAhead < pairs.size()) {
+                const Pair& next = *pairs[i + kBodiesAhead];
+                for (const Proxy* proxy : {next.a, next.b}) {
+                    __builtin_prefetch(&proxy->collider.friction);
+                    if (proxy->mover)
+                        proxy->mover->PrefetchBody();
+                }
+            }
+            Pair& pair = *pairs[i];
+            if ((!pair.a->mover || !pair.b->mover) == withScenery)
+                _problem->Add(pair, step);
         }
     }
     _problem->Solve(step);
