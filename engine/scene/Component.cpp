@@ -41,8 +41,10 @@ void Component::StopSequences()
 void Component::WatchObject()
 {
     _watching = true;
-    if (_owner)
+    if (_owner) {
         _owner->_watched = true;
+        _owner->NoteWatchers();
+    }
 }
 
 // A component that does not override a repeated step is called once, and costs nothing after that.

@@ -355,10 +355,27 @@ void Object::Tell(ObjectChange change)
 {
     if (!_watched)
         return;
+    // While there are few components, those that do not watch are passed by unread: their memory is mostly not at hand.
+    if (_components.size() <= kMaskedComponents) {
+        for (unsigned i = 0, ahead; i < _components.size() && (ahead = unsigned(_watchers) >> i) != 0; ++i) {
+            i += std::countr_zero(ahead);
+            _components[i]->OnObjectChanged(change);
+        }
+        return;
+    }
     for (Component* component : _components) {
         if (component->_watching)
             component->OnObjectChanged(change);
     }
+}
+
+void Object::NoteWatchers()
+{
+    _watchers = 0;
+    if (_components.size() > kMaskedComponents)
+        return;
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _watchers |= std::uint8_t(_components[i]->_watching << i);
 }
 
 void Object::TellDescendants(ObjectChange change)

@@ -260,6 +260,7 @@ private:
     friend class Stage;
 
     static constexpr std::size_t kMaskedChildren = 32;
+    static constexpr std::size_t kMaskedComponents = 8;
     static constexpr std::uint8_t kUnmasked = 0xff;
 
     Object(std::string name, int id);
@@ -271,6 +272,8 @@ private:
     /// Brings the children's places in the list, and the mask of those that are up to date, in line from that index on.
     void Reindex(std::size_t from);
     void NoteChildFresh(const Object& child, bool fresh);
+    /// Brings the mask of the components that watch it in line with them.
+    void NoteWatchers();
     void Tell(ObjectChange change);
     void TellDescendants(ObjectChange change);
     void Link(Object* parent);
@@ -287,6 +290,8 @@ private:
     bool _dying = false;
     /// Its place among its parent's children, while the parent has few enough to keep a mask of them
     std::uint8_t _maskBit = kUnmasked;
+    /// Bit i tells that component i watches it, while it has at most `kMaskedComponents`: a notice reads only those
+    std::uint8_t _watchers = 0;
     /// The number of its children whose poses are up to date: marking stops after the last of them
     mutable int _freshChildren = 0;
     Vec3 _localPosition = kZero;

@@ -68,6 +68,7 @@ Component& Stage::Adopt(std::unique_ptr<Component> made, Object& owner)
     component._owner = &owner;
     owner._components.push_back(&component);
     owner._watched |= component._watching;
+    owner.NoteWatchers();
     return component;
 }
 
@@ -316,6 +317,7 @@ void Stage::DestroyNow(Component& component)
         return;
     component.StopSequences();
     std::erase(component._owner->_components, &component);
+    component._owner->NoteWatchers();
     component.MarkGone();
     Retire(component);
 }

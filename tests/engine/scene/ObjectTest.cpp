@@ -216,19 +216,67 @@ TEST(Objects, FollowTheirParentWhicheverOfThemWereReadBeforeItMoved)
     EXPECT_EQ(place(*children[1]), place(parent) + Vec3(1, 0, 0));
 }
 
-/// Notes each object that is told its pose has changed.
+/// Notes each object that is told its pose has changed, and itself.
 class PoseWatcher : public Component {
 public:
     static inline std::vector<const Object*> told;
+    static inline std::vector<const Component*> heard;
 
 private:
     void OnCreate() override { WatchObject(); }
     void OnObjectChanged(ObjectChange change) override
     {
-        if (change == ObjectChange::Pose)
+        if (change == ObjectChange::Pose) {
             told.push_back(&Owner());
+            heard.push_back(this);
+        }
     }
 };
+
+TEST(Objects, TellTheComponentsThatWatchThemInTheirOrder)
+{
+    TestEngine engine;
+    Object& object = Object::Create("watched");
+    object.SetActive(false);
+    std::vector<Ref<Component>> all;
+    const auto add = [&](bool watches) {
+        all.emplace_back(watches ? static_cast<Component*>(&object.Add<PoseWatcher>()) : &object.Add<Round>());
+    };
+    const auto heard = [&] {
+        PoseWatcher::heard.clear();
+        object.WorldMatrix();
+        object.SetLocalPosition(object.LocalPosition() + kUp);
+        return PoseWatcher::heard;
+    };
+    const auto watchers = [&] {
+        std::vector<const Component*> expected;
+        for (const Ref<Component>& component : all) {
+            if (component && dynamic_cast<PoseWatcher*>(component.Get()))
+                expected.push_back(component.Get());
+        }
+        return expected;
+    };
+
+    // Those of an inactive object watch once they are created. Then their number goes past the most that are kept
+    // track of one by one, and back under it.
+    for (const bool watches : {false, true, false, false, true, true, false})
+        add(watches);
+    EXPECT_THAT(heard(), testing::IsEmpty());
+    object.SetActive(true);
+    EXPECT_EQ(heard(), watchers());
+    add(true);
+    add(false);
+    add(true);
+    EXPECT_EQ(heard(), watchers());
+    DestroyComponent(all[0]);
+    DestroyComponent(all[1]);
+    engine.RunFrames();
+    ASSERT_EQ(object.Components().size(), 8);
+    EXPECT_EQ(heard(), watchers());
+    DestroyComponent(all[5]);
+    engine.RunFrames();
+    EXPECT_EQ(heard(), watchers());
+}
 
 TEST(Objects, HearOfEachMoveAboveThemWhileTheirTreeChanges)
 {
