@@ -357,10 +357,8 @@ void Object::Tell(ObjectChange change)
         return;
     // While there are few components, those that do not watch are passed by unread: their memory is mostly not at hand.
     if (_components.size() <= kMaskedComponents) {
-        for (unsigned i = 0, ahead; i < _components.size() && (ahead = unsigned(_watchers) >> i) != 0; ++i) {
-            i += std::countr_zero(ahead);
-            _components[i]->OnObjectChanged(change);
-        }
+        for (unsigned bits = _watchers; bits != 0; bits &= bits - 1)
+            _components[std::countr_zero(bits)]->OnObjectChanged(change);
         return;
     }
     for (Component* component : _components) {
