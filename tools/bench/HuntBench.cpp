@@ -166,6 +166,31 @@ void KeepUp(int hunters)
     }
 }
 
+/// The fight of the ten minutes below, the bot driving the player's car and each hunter that it kills replaced, for
+/// packs of 16 and 64: after ten seconds of fighting, the same 1200 frames for both are timed.
+void EnemiesFighting(benchmark::State& state)
+{
+    const int hunters = int(state.range(0));
+    Hunt hunt(hunters, 1, Hunt::Player::Drives);
+    Level_Controller::Instance()->Missions->onMainMissionsComplete.Clear();
+    Bot bot;
+    int frame = 0;
+    const auto fight = [&] {
+        bot.Act();
+        hunt.RunFrame();
+        if (++frame % Time::kFramesPerSecond == 0)
+            KeepUp(hunters);
+    };
+    for (int warm = 0; warm < 10 * Time::kFramesPerSecond; ++warm)
+        fight();
+    for (auto _ : state)
+        fight();
+    TellHash(hunt);
+    bot.LetGo();
+    state.counters["timesRealTime"] = {state.iterations() * Time::RealDelta(), benchmark::Counter::kIsRate};
+}
+BENCHMARK(EnemiesFighting)->Apply(PacksOfSixteenAndSixtyFour);
+
 /// Ten minutes of sixteen enemies fighting the player's car in the playground, which a bot drives and which cannot die; those that it
 /// kills are replaced. The argument is the seed. Each fault is told on standard error, and counted.
 void EnemiesHuntingForTenMinutes(benchmark::State& state)
