@@ -152,10 +152,10 @@ void AddCornerContacts(const Convex& a, const Facet& b, Vec3 up, float margin, s
     }
 }
 
-/// `allowed` may refuse a normal; `inA` holds the points of `a`.
+/// `allowed` may refuse a normal; `inA` holds the points of `a`. `b` may be a facet's triangle.
 template <class Allowed>
-void AddContacts(const Convex& a, const Spread& inA, const Convex& b, Parting best, const Approach& approach,
-                 Allowed allowed, std::vector<Contact>& contacts)
+void AddContacts(const Convex& a, const Spread& inA, const Convex& b, bool isFacet, Parting best,
+                 const Approach& approach, Allowed allowed, std::vector<Contact>& contacts)
 {
     const Spread inB(b);
     if (const Parting own = BestFace(a, inB, true, approach); own.face && (!best.face || own.merit > best.merit))
@@ -168,7 +168,9 @@ void AddContacts(const Convex& a, const Spread& inA, const Convex& b, Parting be
         return best.face && allowed(best.normal) &&
                AddFaceContacts(a, b, best, approach, best.faceOfFirst ? inB : inA, contacts);
     };
-    if (holds && (addFace() || best.least > 0))
+    // Over the face but off its facet, which happens all along a patch's edge, the nearest points would only find the
+    // shape beside it, where it touches nothing.
+    if (holds && (addFace() || best.least > 0 || (isFacet && ClearlyBeside(a, b))))
         return;
 
     // Edges, corners and round shapes part along the line between their nearest points.
@@ -221,7 +223,7 @@ void FindContacts(const Convex& a, const Convex& b, const Approach& approach, st
     const Parting face = BestFace(b, inA, false, approach);
     if (!face.face || face.least <= approach.margin)
         AddContacts(
-            a, inA, b, face, approach, [](Vec3) { return true; }, contacts);
+            a, inA, b, false, face, approach, [](Vec3) { return true; }, contacts);
 }
 
 void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std::vector<Contact>& contacts)
@@ -253,7 +255,7 @@ void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std
     const Parting face = BestFace(triangle, inA, false, approach);
     const std::size_t before = contacts.size();
     if (!faceOnly)
-        AddContacts(a, inA, triangle, face, approach, allowed, contacts);
+        AddContacts(a, inA, triangle, true, face, approach, allowed, contacts);
 
     // A shape that has been forced in deep would rather leave a small facet sideways, and would then find no hold at
     // all.

@@ -399,6 +399,24 @@ std::optional<Gap> GapBetween(const Convex& a, const Convex& b)
     return gap;
 }
 
+bool ClearlyBeside(const Convex& shape, const Convex& triangle)
+{
+    // A centimetre, where the search's rounding on shapes a hundred units across is a hundredth of a millimetre.
+    constexpr float kClearly = 0.01f;
+    const Vec3 up = triangle.faces[0].normal;
+    const auto& corners = triangle.points;
+    for (int from = 0; from < 3; ++from) {
+        Vec3 out = Normalized(Cross(corners[(from + 1) % 3] - corners[from], up));
+        // Away from the third corner, whichever way round the triangle goes.
+        if (Dot(out, corners[(from + 2) % 3] - corners[from]) > 0)
+            out = -out;
+        const float edge = std::max({Dot(out, corners[0]), Dot(out, corners[1]), Dot(out, corners[2])});
+        if (shape.Lowest(out) > edge + triangle.radius + kClearly)
+            return true;
+    }
+    return false;
+}
+
 bool Overlap(const Convex& a, const Convex& b)
 {
     Vec3 parting = kZero;

@@ -183,6 +183,9 @@ struct Gap {
 
 /// Nothing if they overlap in a way that gives no direction.
 std::optional<Gap> GapBetween(const Convex& a, const Convex& b);
+/// Whether the shape lies wholly beyond an edge of the triangle, as `Convex::Triangle` makes it, by far more than any
+/// rounding: `GapBetween` then always finds them apart, if it finds anything, at a cost many times this test's.
+bool ClearlyBeside(const Convex& shape, const Convex& triangle);
 bool Overlap(const Convex& a, const Convex& b);
 /// The same, first trying the direction from `a` to `b` that parted them in the last test, which mostly still does; it
 /// becomes the one that parts them now, or zero if they overlap.

@@ -95,5 +95,60 @@ TEST(Hull, PlacingTurnsEveryPointAndFaceAsOneAtATimeWould)
     }
 }
 
+TEST(Hull, ClearlyBesideATriangleIsWhereTheNearestPointsFindItApart)
+{
+    struct Triangle {
+        std::array<Vec3, 3> corners;
+        bool seenFromBehind;
+    };
+    // A small facet, a long one far from the origin, a slope, and a facet met from below, whose normal is turned.
+    const Triangle triangles[]{
+        {{Vec3(0, 0, 0), Vec3(0, 0, 4), Vec3(4, 0, 0)}, false},
+        {{Vec3(20, 0.3f, -50), Vec3(20, 0.3f, 50), Vec3(120, 0.3f, -50)}, false},
+        {{Vec3(-3, 0, -2), Vec3(-3, 1.7f, 5), Vec3(4, 0, -2)}, false},
+        {{Vec3(0, 0, 0), Vec3(0, 0, 4), Vec3(4, 0, 0)}, true},
+    };
+    const Convex car = Convex::Box({0.9f, 0.5f, 2}, 0.15f);
+    const Convex shapes[]{car, Convex::Sphere(kZero, 0.4f), Convex::Capsule({0, 0, 0.6f}, 0.3f),
+                          Convex::Box({0.3f, 0.3f, 0.3f}, 0)};
+    const Quat turns[]{kNoRotation, Euler(0, 37, 0), Euler(8, 110, -5)};
+    int beside = 0;
+    int notBeside = 0;
+    for (const auto& [corners, seenFromBehind] : triangles) {
+        const Vec3 normal = glm::normalize(Cross(corners[1] - corners[0], corners[2] - corners[0]));
+        const Convex triangle = Convex::Triangle(corners, seenFromBehind ? -normal : normal);
+        const Vec3 up = triangle.faces[0].normal;
+        for (int from = 0; from < 3; ++from) {
+            const Vec3 middle = (corners[from] + corners[(from + 1) % 3]) * 0.5f;
+            const Vec3 inward = glm::normalize(corners[(from + 2) % 3] - middle);
+            for (const Convex& local : shapes) {
+                for (const Quat turn : turns) {
+                    Convex shape;
+                    shape.Place(local, {kZero, turn});
+                    // Across the edge, from well over the facet to well off it, just above the face and through it.
+                    for (float across = -1.5f; across <= 1.5f; across += 0.0625f) {
+                        for (const float height : {-0.02f, 0.0f, 0.01f, 0.04f}) {
+                            const Vec3 place = middle - inward * across;
+                            shape.Place(local, {kZero, turn});
+                            const float lift = height - shape.Lowest(up);
+                            shape.Place(local, {place + up * lift, turn});
+                            if (!ClearlyBeside(shape, triangle)) {
+                                ++notBeside;
+                                continue;
+                            }
+                            ++beside;
+                            const std::optional<Gap> gap = GapBetween(shape, triangle);
+                            EXPECT_TRUE(!gap || gap->distance > 0)
+                                << "edge " << from << ", " << across << " across, " << height << " up: " << gap->distance;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(beside, 1000);
+    EXPECT_GT(notBeside, 1000);
+}
+
 } // namespace
 } // namespace brumvex::physics
