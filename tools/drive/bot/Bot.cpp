@@ -184,25 +184,28 @@ Bot::Controls Bot::Steer(const Car_Player& car, float turn, float distance)
 
     Controls controls{turn<-kOnCourse, turn> kOnCourse};
     const Vec3 velocity = Flat(car.Rigidbody()->Velocity());
-    const bool wouldOrbit = distance < kTurningCircle * std::sin(std::min(std::abs(turn), 90.0f) * kDegToRad);
-    const bool wouldFall = std::abs(turn) > 15 && FallsOff(car.Position(), velocity * 0.8f);
-
     // Both keys brake, and spin the car towards the side that was held first. Too slow, they would back it up instead.
     const bool turnsThatWay = _frame % 20 > 1 && (turn < 0 ? _last.left : _last.right);
-    if ((wouldOrbit || wouldFall || std::abs(turn) > 110) && turnsThatWay &&
-        SqrLength(velocity) > 2 * car.GoBack_SpeedToOn)
+    if (!turnsThatWay || !(SqrLength(velocity) > 2 * car.GoBack_SpeedToOn))
+        return controls;
+
+    // The rays down are the dearest look, so they are cast only when nothing cheaper has decided.
+    const bool wouldOrbit = distance < kTurningCircle * std::sin(std::min(std::abs(turn), 90.0f) * kDegToRad);
+    if (wouldOrbit || std::abs(turn) > 110 || (std::abs(turn) > 15 && FallsOff(car.Position(), velocity * 0.8f)))
         controls.left = controls.right = true;
     return controls;
 }
 
 void Bot::WatchProgress(const Car_Player& car)
 {
-    // Pressed against a big foe's flank it goes nowhere and bites nothing, so that counts as stuck.
-    const bool isBiting =
-        _goal.object && _goal.object->Get<IActor>() &&
-        Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f &&
-        NoseOn(car, _goal.object);
-    if (isBiting || _backingFrames > 0 || Distance(car.Position(), _lastPlace) > 1.5f) {
+    // Pressed against a big foe's flank it goes nowhere and bites nothing, so that counts as stuck. The ray that tells
+    // a bite is cast only when the car has not moved on anyway.
+    const auto isBiting = [&] {
+        return _goal.object && _goal.object->Get<IActor>() &&
+               Distance(car.Position() + car.Forward() * 2.0f, _goal.object->Position()) < kBiteReach - 1.5f &&
+               NoseOn(car, _goal.object);
+    };
+    if (_backingFrames > 0 || Distance(car.Position(), _lastPlace) > 1.5f || isBiting()) {
         _lastPlace = car.Position();
         _lastMoved = _frame;
     } else if (_frame - _lastMoved > kStuckAfter) {
