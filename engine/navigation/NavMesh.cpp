@@ -30,6 +30,71 @@ const NavMesh* CurrentMesh()
 
 REGISTER_COMPONENT(NavMesh)
 
+namespace {
+
+/// The nearest polygon as the library's own search finds it: polygon by polygon in the same order and by the same
+/// measure, where a point straight over a polygon and within climbing height of it counts as on it. Working out a
+/// polygon's nearest point is the dear part, so it is left out where the polygon cannot be nearer than the best so
+/// far: once the point stands on one, and where the box round a polygon's corners lies farther.
+class NearestPolygon : public dtPolyQuery {
+public:
+    NearestPolygon(const dtNavMeshQuery& query, Vec3 center) : _query(query), _center(center) {}
+
+    void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override
+    {
+        for (int i = 0; i < count && _nearestSqr > 0; ++i) {
+            // The margin covers the rounding of a nearest point on the box's edge.
+            if (FlatSqrDistanceToBox(*tile, *polys[i]) > _nearestSqr * (1 + 1e-3f))
+                continue;
+            Vec3 closest;
+            bool isOverPoly = false;
+            _query.closestPointOnPoly(refs[i], &_center.x, &closest.x, &isOverPoly);
+            const Vec3 offset = _center - closest;
+            float d = 0;
+            if (isOverPoly) {
+                d = std::abs(offset.y) - tile->header->walkableClimb;
+                d = d > 0 ? d * d : 0;
+            } else {
+                d = offset.x * offset.x + offset.y * offset.y + offset.z * offset.z;
+            }
+            if (d < _nearestSqr) {
+                _nearest = closest;
+                _nearestSqr = d;
+                _nearestRef = refs[i];
+            }
+        }
+    }
+
+    /// 0 if there is none.
+    dtPolyRef NearestRef() const { return _nearestRef; }
+    Vec3 NearestPoint() const { return _nearest; }
+
+private:
+    /// No point of the polygon is nearer across the ground than this.
+    float FlatSqrDistanceToBox(const dtMeshTile& tile, const dtPoly& poly) const
+    {
+        float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+        for (int v = 0; v < poly.vertCount; ++v) {
+            const float* corner = &tile.verts[poly.verts[v] * 3];
+            minX = std::min(minX, corner[0]);
+            maxX = std::max(maxX, corner[0]);
+            minZ = std::min(minZ, corner[2]);
+            maxZ = std::max(maxZ, corner[2]);
+        }
+        const float dx = std::max({minX - _center.x, _center.x - maxX, 0.0f});
+        const float dz = std::max({minZ - _center.z, _center.z - maxZ, 0.0f});
+        return dx * dx + dz * dz;
+    }
+
+    const dtNavMeshQuery& _query;
+    Vec3 _center;
+    Vec3 _nearest = kZero;
+    float _nearestSqr = std::numeric_limits<float>::max();
+    dtPolyRef _nearestRef = 0;
+};
+
+} // namespace
+
 class NavMesh::Graph {
 public:
     struct Spot {
@@ -46,9 +111,10 @@ public:
 
     std::optional<Spot> Nearest(Vec3 point, float radius) const
     {
-        Spot spot;
         const Vec3 reach(radius);
-        _query.findNearestPoly(&point.x, &reach.x, &_filter, &spot.polygon, &spot.point.x);
+        NearestPolygon search(_query, point);
+        _query.queryPolygons(&point.x, &reach.x, &_filter, &search);
+        const Spot spot{search.NearestRef(), search.NearestPoint()};
         return spot.polygon != 0 && Distance(point, spot.point) <= radius ? std::optional(spot) : std::nullopt;
     }
 

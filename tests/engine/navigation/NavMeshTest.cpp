@@ -4,6 +4,8 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 namespace brumvex {
 namespace {
@@ -57,6 +59,46 @@ TEST(NavMesh, TheNearestPointLiesWithinTheRadius)
 
     level.SetActive(false);
     EXPECT_FALSE(Navigation::NearestPoint({0, 0, -10}, 3));
+}
+
+// The nearest point is searched for polygon by polygon, leaving out those that cannot win; it must come out as the
+// navigation library's own search finds it, to the last bit, in open ground, on the ramp, by the wall, over the
+// terrace, between the island and the square, and above and below them.
+TEST(NavMesh, TheNearestPointIsTheLibrarysOwn)
+{
+    TestEngine engine;
+    LoadLevel(engine);
+    NavMeshData data = NavMeshData::Read(*Content::FindFile("yard.navmesh"));
+    dtNavMesh mesh;
+    dtNavMeshQuery query;
+    ASSERT_FALSE(dtStatusFailed(mesh.init(data.bytes.data(), int(data.bytes.size()), 0)));
+    ASSERT_FALSE(dtStatusFailed(query.init(&mesh, 64)));
+    const dtQueryFilter filter;
+
+    int found = 0;
+    for (const float radius : {0.3f, 3.0f, 5.0f}) {
+        for (float y : {-2.0f, 0.0f, 0.35f, 0.5f, 2.2f, 4.0f, 4.45f, 7.0f}) {
+            for (float x = -26; x < 46; x += 0.77f) {
+                for (float z = -26; z < 46; z += 0.77f) {
+                    const Vec3 point{x, y, z};
+                    const Vec3 reach(radius);
+                    dtPolyRef polygon = 0;
+                    Vec3 expected = kZero;
+                    query.findNearestPoly(&point.x, &reach.x, &filter, &polygon, &expected.x);
+                    const bool isNear = polygon != 0 && Distance(point, expected) <= radius;
+                    const std::optional<Vec3> nearest = Navigation::NearestPoint(point, radius);
+                    ASSERT_EQ(nearest.has_value(), isNear) << x << ' ' << y << ' ' << z << ' ' << radius;
+                    if (nearest) {
+                        using Bits = std::array<std::uint32_t, 3>;
+                        ASSERT_EQ(std::bit_cast<Bits>(*nearest), std::bit_cast<Bits>(expected))
+                            << x << ' ' << y << ' ' << z << ' ' << radius;
+                        ++found;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 10000);
 }
 
 TEST(NavMesh, ALevelWithoutGroundIsRefused)
