@@ -75,9 +75,16 @@ public:
         _world.max = Vec3(_world.max.x + kBeyondGround, GameConstants::MaxPositionY_ToKillActor, _world.max.z + kBeyondGround);
     }
 
+    /// Takes the cars of the fight again. Only `KeepUp` brings cars into it, so once after each of its calls will do:
+    /// looking for them every frame would walk every object of the level, and the fight's pickups pile up.
+    void Gather() { _cars = World::FindAll<Car>(Inactive::Include); }
+
     void Look(float now)
     {
-        for (const Ref<Car>& car : World::FindAll<Car>()) {
+        for (const Ref<Car>& car : _cars) {
+            // As the world's own walk would find them: in the level and active, with all above them.
+            if (!car || !car->Owner().IsActive())
+                continue;
             Seen& seen = _seen[car->Owner().Id()];
             if (!car->IsActive() || car->IsDeath()) {
                 End(seen, *car, now);
@@ -146,6 +153,7 @@ private:
     }
 
     Bounds _world;
+    std::vector<Ref<Car>> _cars;
     std::map<int, Seen> _seen;
 };
 
@@ -206,8 +214,10 @@ void EnemiesHuntingForTenMinutes(benchmark::State& state)
         for (int frame = 0; frame < kFrames; ++frame) {
             bot.Act();
             hunt.RunFrame();
-            if (frame % Time::kFramesPerSecond == 0)
+            if (frame % Time::kFramesPerSecond == 0) {
                 KeepUp(kHunters);
+                watch.Gather();
+            }
             watch.Look(float(frame) * Time::RealDelta());
         }
         watch.Finish(float(kFrames) * Time::RealDelta());
