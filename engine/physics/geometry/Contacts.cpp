@@ -64,12 +64,17 @@ struct Polygon {
     /// The part behind a plane.
     Polygon Clipped(Vec3 onPlane, Vec3 normal) const
     {
+        // Each corner's height serves both edges that meet there.
+        std::array<float, std::tuple_size_v<decltype(points)>> heights;
+        for (int i = 0; i < count; ++i)
+            heights[i] = Dot(points[i] - onPlane, normal);
         Polygon kept;
         for (int i = 0; i < count; ++i) {
+            const int next = i + 1 == count ? 0 : i + 1;
             const Vec3 from = points[i];
-            const Vec3 to = points[i + 1 == count ? 0 : i + 1];
-            const float fromHeight = Dot(from - onPlane, normal);
-            const float toHeight = Dot(to - onPlane, normal);
+            const Vec3 to = points[next];
+            const float fromHeight = heights[i];
+            const float toHeight = heights[next];
             if (fromHeight <= 0)
                 kept.Add(from);
             if ((fromHeight <= 0) != (toHeight <= 0))
@@ -97,11 +102,18 @@ Polygon LeadingSide(const Convex& shape, const Spread& spread, Vec3 direction)
         return side;
     }
 
+    // Of the faces round the tip, the first that faces that way most.
     const int tip = spread.Furthest(direction);
-    return Outline(shape, *std::ranges::max_element(shape.Faces(), {}, [&](const Convex::Face& face) {
-                       const bool hasTip = std::ranges::find(face.corners, tip) != face.corners.end();
-                       return hasTip ? Dot(face.normal, direction) : -2.0f;
-                   }));
+    const auto lean = [&](const Convex::Face& face) { return face.HasCorner(tip) ? Dot(face.normal, direction) : -2.0f; };
+    const Convex::Face* leading = &shape.faces[0];
+    float most = lean(*leading);
+    for (const Convex::Face& face : shape.Faces().subspan(1)) {
+        if (const float leaning = lean(face); most < leaning) {
+            most = leaning;
+            leading = &face;
+        }
+    }
+    return Outline(shape, *leading);
 }
 
 /// Adds the corners of what lies over the parting face at the moment of meeting. False if nothing does. `leading`
@@ -133,21 +145,39 @@ bool AddFaceContacts(const Convex& a, const Convex& b, const Parting& parting, c
     return contacts.size() > before;
 }
 
+/// Tells which points lie over a facet, seen along its normal, with its edges worked out once for them all.
+class Over {
+public:
+    explicit Over(const Facet& facet)
+        : _facet(facet), _edges{facet.corners[1] - facet.corners[0], facet.corners[2] - facet.corners[1],
+                                facet.corners[0] - facet.corners[2]}
+    {}
+
+    bool operator()(Vec3 point) const
+    {
+        constexpr float kRounding = 1e-4f;
+        const auto within = [&](int from) {
+            return Dot(Cross(_edges[from], point - _facet.corners[from]), _facet.normal) > -kRounding;
+        };
+        return within(0) && within(1) && within(2);
+    }
+
+private:
+    const Facet& _facet;
+    std::array<Vec3, 3> _edges;
+};
+
 bool IsOver(const Facet& facet, Vec3 point)
 {
-    constexpr float kRounding = 1e-4f;
-    const auto within = [&](int from, int to) {
-        return Dot(Cross(facet.corners[to] - facet.corners[from], point - facet.corners[from]), facet.normal) >
-               -kRounding;
-    };
-    return within(0, 1) && within(1, 2) && within(2, 0);
+    return Over(facet)(point);
 }
 
 void AddCornerContacts(const Convex& a, const Facet& b, Vec3 up, float margin, std::vector<Contact>& contacts)
 {
+    const Over over(b);
     for (const Vec3 corner : a.Points()) {
         const float distance = Dot(corner - b.corners[0], up) - a.radius;
-        if (distance <= margin && IsOver(b, corner))
+        if (distance <= margin && over(corner))
             contacts.push_back({corner - up * a.radius, up, distance});
     }
 }

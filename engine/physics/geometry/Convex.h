@@ -25,6 +25,14 @@ struct Convex {
     struct Face {
         Vec3 normal;
         std::array<std::uint8_t, 4> corners; ///< In order around it; a triangle repeats its last
+
+        /// Whether one of its corners is that point, all four numbers tested at once.
+        bool HasCorner(int point) const
+        {
+            constexpr std::uint32_t kEachByte = 0x01010101;
+            const std::uint32_t differ = std::bit_cast<std::uint32_t>(corners) ^ (kEachByte * std::uint32_t(point));
+            return ((differ - kEachByte) & ~differ & (kEachByte << 7)) != 0;
+        }
     };
 
     // The counts come first, beside the first points, as every measure reads them.

@@ -160,7 +160,8 @@ Surface::Surface(const CollisionMesh& mesh, Vec3 scale)
         const Vec3 b = vertices[indices[first + 1]];
         const Vec3 c = vertices[indices[first + 2]];
         _facets.push_back({{a, b, c}, glm::normalize(Cross(b - a, c - a)), {kZero, kZero, kZero}});
-        _extent = Merged(_extent, ExtentOf(_facets.back()));
+        _facetExtents.push_back(ExtentOf(_facets.back()));
+        _extent = Merged(_extent, _facetExtents.back());
         _tree->triangles.addTriangle(ToBullet(a), ToBullet(b), ToBullet(c));
     }
     _tree->shape.emplace(&_tree->triangles, true);
@@ -248,7 +249,7 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
         return {};
 
     FacetVisitor collect([&](int index) {
-        if (Intersect(ExtentOf(_facets[index]), *local))
+        if (Intersect(_facetExtents[index], *local))
             Take(std::uint32_t(index));
     });
     _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(local->min), ToBullet(local->max));
@@ -272,13 +273,13 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
         hint.room = room;
         hint.inRoom.clear();
         FacetVisitor collect([&](int index) {
-            if (Intersect(ExtentOf(_facets[index]), room))
+            if (Intersect(_facetExtents[index], room))
                 hint.inRoom.push_back(std::uint32_t(index));
         });
         _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(room.min), ToBullet(room.max));
     }
     for (const std::uint32_t number : hint.inRoom) {
-        if (Intersect(ExtentOf(_facets[number]), local))
+        if (Intersect(_facetExtents[number], local))
             Take(number);
     }
     // Amid many small facets, searching again costs less than sifting through them all.
@@ -325,7 +326,7 @@ std::optional<Facet> Surface::FacetNear(std::uint32_t number, const Bounds& boun
     const bool moved = pose != Pose();
     const Bounds local = moved ? ToLocal(bounds, pose) : bounds;
     if (!_tree || number >= _facets.size() || !Intersect(local, _extent) ||
-        !Intersect(ExtentOf(_facets[number]), local))
+        !Intersect(_facetExtents[number], local))
         return {};
     Facet facet = _facets[number];
     if (moved)

@@ -63,6 +63,7 @@ private:
     void ListForRays();
 
     std::vector<Facet> _facets;
+    std::vector<Bounds> _facetExtents; ///< The box around each facet, which the searches test first
     Bounds _extent;
     std::unique_ptr<Tree> _tree; ///< Null without facets
     std::unique_ptr<RayCells> _rayCells;

@@ -95,6 +95,21 @@ TEST(Hull, PlacingTurnsEveryPointAndFaceAsOneAtATimeWould)
     }
 }
 
+TEST(Hull, AFaceKnowsItsCornersAsASearchThroughThemWould)
+{
+    // Every face of a bevelled and a plain box and of a triangle, which repeats its last corner, and numbers past them.
+    for (const Convex& shape : {Convex::Box({0.9f, 0.5f, 2}, 0.15f), Convex::Box(kOne, 0),
+                                Convex::Triangle({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)}, kUp)}) {
+        for (const Convex::Face& face : shape.Faces()) {
+            for (int point = 0; point < 20; ++point)
+                EXPECT_EQ(face.HasCorner(point), std::ranges::find(face.corners, point) != face.corners.end()) << point;
+        }
+    }
+    const Convex::Face high{kUp, {0, 255, 128, 127}};
+    for (int point = 0; point < 256; ++point)
+        EXPECT_EQ(high.HasCorner(point), point == 0 || point == 255 || point == 128 || point == 127) << point;
+}
+
 TEST(Hull, ClearlyBesideATriangleIsWhereTheNearestPointsFindItApart)
 {
     struct Triangle {
