@@ -29,6 +29,16 @@ bool Differ(Quat a, Quat b)
     return glm::dot(difference, difference) > kFinestTurn * kFinestTurn;
 }
 
+/// Turned so far apart that neither can be the other written and read back, which rounds by a few millionths.
+bool TurnedApart(Quat a, Quat b)
+{
+    constexpr float kReadBack = 1e-3f;
+    const auto apart = [](Quat q) {
+        return std::max({std::abs(q.x), std::abs(q.y), std::abs(q.z), std::abs(q.w)}) > kReadBack;
+    };
+    return apart(a - b) && apart(a + b);
+}
+
 bool IsBelowBody(const Object& object)
 {
     const Ref<Object> parent = object.Parent();
@@ -53,6 +63,8 @@ void Mover::Disable()
 {
     if (!_simulation)
         return;
+    if (std::exchange(_putBackLater, false))
+        Write(_shown);
     while (!proxies.empty())
         proxies.back()->Reenter();
     std::exchange(_simulation, nullptr)->Forget(*this);
@@ -224,7 +236,12 @@ void Mover::NoteChange()
 void Mover::Refresh()
 {
     if (std::exchange(_displaced, false)) {
-        Write(_shown);
+        // One that the pass is still to show, with nothing below it, is written once, there.
+        const std::uint64_t pass = _simulation->ShowingPass();
+        if (pass != 0 && awake && _shownIn != pass && body.Owner().ChildCount() == 0)
+            _putBackLater = true;
+        else
+            Write(_shown);
         return;
     }
 
@@ -265,12 +282,23 @@ Mover& Mover::Current()
 
 void Mover::Show(float fraction)
 {
-    if (!_interpolated)
+    _shownIn = _simulation->ShowingPass();
+    bool putBack = std::exchange(_putBackLater, false);
+    if (!_interpolated) {
+        if (putBack)
+            Write(_shown);
         return;
+    }
     const Pose shown = fraction >= 1 ? pose
                                      : Pose{Lerp(_previous.position, pose.position, fraction),
                                             Lerp(_previous.rotation, pose.rotation, fraction)};
-    if (shown != _shown)
+    // Put back where it was, it would be written again unless it read back as it is shown; turned far from there, it
+    // cannot, and so is written once.
+    if (putBack && !TurnedApart(shown.rotation, _shown.rotation)) {
+        Write(_shown);
+        putBack = false;
+    }
+    if (putBack || shown != _shown)
         Write(shown);
 }
 

@@ -28,7 +28,10 @@ void Proxy::NoteChange(ObjectChange change)
 {
     if (!_simulation || change == ObjectChange::Children)
         return;
-    if (change == ObjectChange::Pose && mover && mover == _simulation->Showing())
+    // Writing a body's pose moves its own colliders with it, and carries along any dynamic body below it, which is then
+    // written back, colliders and all.
+    const Mover* showing = _simulation->Showing();
+    if (change == ObjectChange::Pose && mover && (mover == showing || (showing && mover->IsDynamic())))
         return;
     if (change == ObjectChange::Layer && layer != collider.Layer())
         Leave();

@@ -27,6 +27,8 @@ public:
     /// The body whose pose is being written to its object, if any.
     const Mover* Showing() const { return _showing; }
     void SetShowing(const Mover* mover) { _showing = mover; }
+    /// The pass that is writing the awake bodies' poses to their objects, or 0.
+    std::uint64_t ShowingPass() const { return _showingPass; }
     std::uint64_t NewSerial() { return ++_lastSerial; }
 
     /// How the tests of pairs are shared among the cores: a pass over colliders with fewer than `least` pairs does them
@@ -117,6 +119,8 @@ private:
     std::uint64_t _lastSerial = 0;
     std::uint64_t _stepCount = 0;
     std::uint64_t _passCount = 0;
+    std::uint64_t _showingPass = 0;
+    std::uint64_t _showPasses = 0;
 };
 
 } // namespace brumvex::physics

@@ -135,6 +135,43 @@ TEST(Body, CarriesKinematicChildrenButNotDynamicOnes)
     EXPECT_EQ(Physics::OverlapSphere(cargo.Position(), 0.1f).size(), 1u);
 }
 
+TEST(Body, ADynamicChildGoesWhereItsOwnMotionTakesItWhateverItsParentDoes)
+{
+    // The child may come before its parent among the bodies that move or after it, and may turn fast or not at all. A
+    // twin that stands alone moves as it does.
+    for (const bool childFirst : {false, true}) {
+        for (const float spin : {0.0f, 3.0f}) {
+            Yard yard;
+            Body* child = childFirst ? &yard.Thing(kFloater, kUp * 2.0f) : nullptr;
+            Body& parent = yard.Thing(kFloater);
+            if (!child)
+                child = &yard.Thing(kFloater, kUp * 2.0f);
+            const Vec3 apart{0, 0, 20};
+            Body& twin = yard.Thing(kFloater, kUp * 2.0f + apart);
+            child->Owner().SetParent(parent.Owner());
+            parent.SetVelocity(kRight * 5.0f);
+            parent.SetAngularVelocity(kUp * 2.0f);
+            for (Body* body : {child, &twin}) {
+                body->SetVelocity(kForward);
+                body->SetAngularVelocity(kRight * spin);
+            }
+            const auto alike = [&](const char* when) {
+                EXPECT_CLOSE(child->Owner().Position(), twin.Owner().Position() - apart, 1e-3f)
+                    << when << ", first " << childFirst << ", spin " << spin;
+                EXPECT_LE(Angle(child->Owner().Rotation(), twin.Owner().Rotation()), 0.05f)
+                    << when << ", first " << childFirst << ", spin " << spin;
+            };
+            ProbeOf(twin).onStep = [&] { alike("in a step"); };
+            for (int frame = 0; frame < 40; ++frame) {
+                yard.RunFrames();
+                alike("in a frame");
+            }
+            EXPECT_GT(Distance(parent.Position(), kZero), 2);
+            EXPECT_CLOSE(child->TruePosition(), twin.TruePosition() - apart, 1e-3f);
+        }
+    }
+}
+
 TEST(Body, ShapesComeToRestAndFallWhenTheirSupportGoes)
 {
     for (auto [shape, height] : {std::pair("BoxCollider: {}", 0.5f),
