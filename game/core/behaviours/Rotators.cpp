@@ -32,9 +32,14 @@ void Rotator::OnStep()
         object.SetLocalRotation(RotateTowards(object.LocalRotation(), _defRotation, degrees));
         return;
     }
-    for (const auto& [spins, axis] : {std::pair(RotateX, kRight), {RotateY, kUp}, {RotateZ, kForward}}) {
+    // The same turns every step, so they are worked out once for the speed.
+    if (!(_turnsSpeed == _speed)) {
+        _turnsSpeed = _speed;
+        _turns = {Euler(kRight * _speed), Euler(kUp * _speed), Euler(kForward * _speed)};
+    }
+    for (const auto& [spins, turn] : {std::pair(RotateX, _turns[0]), {RotateY, _turns[1]}, {RotateZ, _turns[2]}}) {
         if (spins)
-            object.Rotate(axis * _speed);
+            object.SetLocalRotation(object.LocalRotation() * turn);
     }
 }
 

@@ -32,6 +32,8 @@ private:
     void OnStep() override;
 
     float _speed = 0;
+    std::array<Quat, 3> _turns{}; ///< A step's turn about each axis at `_turnsSpeed`
+    float _turnsSpeed = std::numeric_limits<float>::quiet_NaN();
     Quat _defRotation = kNoRotation;
     bool _rotateToDefPos = false;
     bool _isRotating = false;
