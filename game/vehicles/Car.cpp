@@ -35,6 +35,19 @@ bool IsShowOnly()
 
 } // namespace
 
+bool RollsShortOfLevelling(Quat rotation, float start, float max)
+{
+    // Its right side rises or falls by less than that angle's tangent of its up side, which must rise, with a wide
+    // margin for rounding.
+    constexpr float kMargin = 0.5f; // Degrees
+    if (start <= 2 * kMargin || start + max > 360)
+        return false;
+    const Quat& q = rotation;
+    const float rightRise = 2 * (q.x * q.y + q.w * q.z);
+    const float upRise = 1 - 2 * (q.x * q.x + q.z * q.z);
+    return std::abs(rightRise) < upRise * std::tan((start - kMargin) * kDegToRad);
+}
+
 float StabilizedAngle(float angle, float start, float max, float divisor)
 {
     if (start < angle && angle < max)
@@ -309,6 +322,8 @@ void Car::Turn()
 
 void Car::StabilizeRoll()
 {
+    if (RollsShortOfLevelling(Owner().Rotation(), StartAngelToStabilize, MaxAngelToStabilize))
+        return;
     const Vec3 angles = Owner().EulerAngles();
     const float roll = StabilizedAngle(angles.z, StartAngelToStabilize, MaxAngelToStabilize, StabilizeMultiplier);
     if (roll != angles.z)

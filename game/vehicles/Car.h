@@ -292,5 +292,8 @@ private:
 /// One step of a stabiliser: moves an Euler angle, 0..360, that leans between `start` and `max` degrees to either side
 /// towards level, by its lean divided by `divisor`.
 float StabilizedAngle(float angle, float start, float max, float divisor);
+/// Whether a car turned so rolls clearly short of `start`, where `StabilizedAngle` would leave it as it is; reading the
+/// angles themselves is far dearer.
+bool RollsShortOfLevelling(Quat rotation, float start, float max);
 
 } // namespace brumvex

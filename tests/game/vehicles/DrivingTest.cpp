@@ -159,6 +159,32 @@ TEST(PlayerDriving, TheStabiliserLevelsARollWithinItsBandOnly)
     }
 }
 
+// The stabiliser passes by a car that rolls clearly short of its band without reading its angles. Wherever it does,
+// the stabiliser must have left the roll as it was, and it must do so for nearly every small roll, whatever the car's
+// heading and pitch, and whether it leans left or right.
+TEST(PlayerDriving, TheStabiliserPassesByOnlyRollsItWouldLeaveAlone)
+{
+    int passedBy = 0;
+    int small = 0;
+    for (float pitch = -80; pitch <= 80; pitch += 7.3f) {
+        for (float yaw = 0; yaw < 360; yaw += 37) {
+            for (const float roll : {0.0f,  1.0f,  3.9f,  4.4f,   4.6f,  4.9f,  5.0f,  5.1f,   6.0f,   20.0f,
+                                     49.9f, 50.0f, 80.0f, 179.0f, -4.4f, -4.6f, -5.1f, -20.0f, -50.0f, -120.0f}) {
+                const Quat rotation = Euler(pitch, yaw, roll);
+                const float read = EulerAngles(rotation).z;
+                const bool isPassedBy = RollsShortOfLevelling(rotation, 5, 50);
+                if (isPassedBy) {
+                    EXPECT_EQ(StabilizedAngle(read, 5, 50, 4), read) << pitch << ' ' << yaw << ' ' << roll;
+                }
+                passedBy += isPassedBy;
+                small += std::abs(roll) < 4;
+            }
+        }
+    }
+    EXPECT_GE(passedBy, small);
+    EXPECT_FALSE(RollsShortOfLevelling(Euler(0, 0, 2), 0.5f, 50)) << "a band that starts at hardly any roll";
+}
+
 TEST(PlayerDriving, BelowOrAboveTheWorldItDiesOnceAndWithoutARevive)
 {
     for (const float height : {-101.0f, 151.0f}) {
