@@ -256,7 +256,11 @@ void FindContacts(const Convex& a, const Convex& b, const Approach& approach, st
             a, inA, b, false, face, approach, [](Vec3) { return true; }, contacts);
 }
 
-void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std::vector<Contact>& contacts)
+namespace {
+
+/// `inA` lays out the points of `a` at the first facet that needs them, and keeps them for the rest.
+void FindContacts(const Convex& a, std::optional<Spread>& inA, const Facet& b, const Approach& approach,
+                  std::vector<Contact>& contacts)
 {
     const float level = Dot(b.normal, b.corners[0]);
     const float gapInFront = a.Lowest(b.normal) - level;
@@ -281,17 +285,28 @@ void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std
         return normal == up || Dot(normal, b.beyond[rear - b.corners.begin()]) < kLevel;
     };
     const Convex triangle = Convex::Triangle(b.corners, up);
-    const Spread inA(a);
-    const Parting face = BestFace(triangle, inA, false, approach);
+    if (!inA)
+        inA.emplace(a);
+    const Parting face = BestFace(triangle, *inA, false, approach);
     const std::size_t before = contacts.size();
     if (!faceOnly)
-        AddContacts(a, inA, triangle, true, face, approach, allowed, contacts);
+        AddContacts(a, *inA, triangle, true, face, approach, allowed, contacts);
 
     // A shape that has been forced in deep would rather leave a small facet sideways, and would then find no hold at
     // all.
     const bool sunk = gap <= -kGraze && contacts.size() == before && IsOver(b, a.Extent().Center());
     if (faceOnly || sunk)
-        AddFaceContacts(a, triangle, face, approach, inA, contacts);
+        AddFaceContacts(a, triangle, face, approach, *inA, contacts);
+}
+
+} // namespace
+
+void FindContacts(const Convex& a, std::span<const Facet> facets, const Approach& approach,
+                  std::vector<Contact>& contacts)
+{
+    std::optional<Spread> inA;
+    for (const Facet& facet : facets)
+        FindContacts(a, inA, facet, approach, contacts);
 }
 
 void ThinOut(std::vector<Contact>& contacts)

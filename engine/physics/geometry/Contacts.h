@@ -23,7 +23,9 @@ struct Approach {
 };
 
 void FindContacts(const Convex& a, const Convex& b, const Approach& approach, std::vector<Contact>& contacts);
-void FindContacts(const Convex& a, const Facet& b, const Approach& approach, std::vector<Contact>& contacts);
+/// Against each facet in turn, as if against each alone.
+void FindContacts(const Convex& a, std::span<const Facet> facets, const Approach& approach,
+                  std::vector<Contact>& contacts);
 
 /// Of the contacts with one normal, keeps the four that hold the shape best.
 void ThinOut(std::vector<Contact>& contacts);

@@ -172,8 +172,9 @@ void Shape::FindContacts(const Shape& other, const Approach& approach, std::vect
     if (!Intersect(way, other._extent))
         return;
     if (other._surface) {
-        for (const Facet& facet : other._surface->FacetsNear(way, other._pose, hint))
-            physics::FindContacts(InWorld(), facet, approach, contacts);
+        // The hull is placed in the world only if some facet is near.
+        if (const std::span<const Facet> near = other._surface->FacetsNear(way, other._pose, hint); !near.empty())
+            physics::FindContacts(InWorld(), near, approach, contacts);
     } else {
         physics::FindContacts(InWorld(), other.InWorld(), approach, contacts);
     }

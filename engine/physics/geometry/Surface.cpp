@@ -260,10 +260,14 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
 {
     constexpr float kRoom = 0.5f;
     constexpr std::size_t kMostInRoom = 32;
-    const std::optional<Bounds> found = StartSearch(bounds, pose);
-    if (!found)
+    // The thread's list and the pose are looked at once for the whole search, which most often finds a facet or two.
+    Finds& finds = ThisThreadsFinds();
+    finds.facets.clear();
+    finds.numbers.clear();
+    const bool moved = pose != Pose();
+    const Bounds local = moved ? ToLocal(bounds, pose) : bounds;
+    if (!_tree || !Intersect(local, _extent))
         return {};
-    const Bounds& local = *found;
 
     // The tree is searched in the same order whatever the box, so that the facets come in the same order as from a
     // search for the box itself.
@@ -279,13 +283,19 @@ std::span<const Facet> Surface::FacetsNear(const Bounds& bounds, const Pose& pos
         _tree->shape->getOptimizedBvh()->reportAabbOverlappingNodex(&collect, ToBullet(room.min), ToBullet(room.max));
     }
     for (const std::uint32_t number : hint.inRoom) {
-        if (Intersect(_facetExtents[number], local))
-            Take(number);
+        if (Intersect(_facetExtents[number], local)) {
+            finds.facets.push_back(_facets[number]);
+            finds.numbers.push_back(number);
+        }
     }
     // Amid many small facets, searching again costs less than sifting through them all.
     if (hint.inRoom.size() > kMostInRoom)
         hint.room.reset();
-    return Found(pose);
+    if (moved) {
+        for (Facet& facet : finds.facets)
+            PlaceFacet(facet, pose);
+    }
+    return finds.facets;
 }
 
 std::span<const std::uint32_t> Surface::FoundNumbers() const
