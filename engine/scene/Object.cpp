@@ -110,7 +110,7 @@ void Object::Link(Object* parent)
         const auto place = std::ranges::find(siblings, this);
         const std::size_t index = place - siblings.begin();
         siblings.erase(place);
-        _parent->_freshChildren -= !_poseStale;
+        _parent->_freshChildren -= TellsOfNextChange();
         // One that had too many children to keep a mask needs it made whole when it gets down to few enough.
         _parent->Reindex(siblings.size() == kMaskedChildren ? 0 : index);
         _parent->Tell(ObjectChange::Children);
@@ -119,7 +119,7 @@ void Object::Link(Object* parent)
     if (!parent)
         return;
     parent->_children.push_back(this);
-    parent->_freshChildren += !_poseStale;
+    parent->_freshChildren += TellsOfNextChange();
     parent->Reindex(parent->_children.size() - 1);
     parent->Tell(ObjectChange::Children);
     MarkPoseStale();
@@ -272,9 +272,22 @@ void Object::LookAt(Vec3 point, Vec3 up)
         SetRotation(LookRotation(direction, up));
 }
 
+void Object::AskForNotice() const
+{
+    // A change comes down the tree only through objects that tell of it.
+    if (TellsOfNextChange())
+        return;
+    _askedForNotice = true;
+    if (!_parent)
+        return;
+    _parent->NoteChildFresh(*this, true);
+    if (!_parent->_isSceneRoot)
+        _parent->AskForNotice();
+}
+
 void Object::RefreshPose() const
 {
-    if (_poseStale && _parent)
+    if (!TellsOfNextChange() && _parent)
         _parent->NoteChildFresh(*this, true);
     // Most children sit unturned on their parents, and that turn's matrix is exactly the identity.
     const bool unturned = std::memcmp(&_localRotation, &kNoRotation, sizeof(Quat)) == 0;
@@ -287,6 +300,7 @@ void Object::RefreshPose() const
         _worldRotation = Normalized(_parent->_worldRotation * _localRotation);
     }
     _poseStale = false;
+    _askedForNotice = false;
 }
 
 Vec3 Object::StalePosition() const
@@ -309,14 +323,17 @@ Vec3 Object::StalePosition() const
 
 void Object::MarkPoseStale()
 {
-    // Everything below a stale object is stale too.
-    if (std::exchange(_poseStale, true))
+    // Everything below a stale object that tells of no change is the same.
+    if (!TellsOfNextChange())
         return;
+    _poseStale = true;
+    _askedForNotice = false;
     if (_parent)
         _parent->NoteChildFresh(*this, false);
     Tell(ObjectChange::Pose);
-    // Only the children whose poses are up to date have anything to do: the others, and all below them, are stale
-    // already. The tree may change under the walk, as whoever hears of the change likes, so each turn looks afresh.
+    // Only the children that tell of a change have anything to do: the others, and all below them, are stale and
+    // silent already. The tree may change under the walk, as whoever hears of the change likes, so each turn looks
+    // afresh.
     for (std::size_t i = 0; _freshChildren > 0 && i < _children.size(); ++i) {
         if (_children.size() <= kMaskedChildren) {
             const std::uint32_t ahead = _freshMask >> i;
@@ -346,7 +363,7 @@ void Object::Reindex(std::size_t from)
     for (std::size_t i = from; i < _children.size(); ++i) {
         Object& child = *_children[i];
         child._maskBit = std::uint8_t(i);
-        mask |= std::uint32_t(!child._poseStale) << i;
+        mask |= std::uint32_t(child.TellsOfNextChange()) << i;
     }
     _freshMask = mask;
 }

@@ -163,6 +163,9 @@ public:
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
     void SetPose(Vec3 position, Quat rotation);
+    /// Asks that the next change to its pose, or to one above it, be told to what watches it, as reading the pose does,
+    /// without working the pose out.
+    void AskForNotice() const;
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
@@ -264,6 +267,8 @@ private:
     static constexpr std::uint8_t kUnmasked = 0xff;
 
     Object(std::string name, int id);
+    /// Its pose is up to date, or the next change to it is to be told as though it were.
+    bool TellsOfNextChange() const { return !_poseStale || _askedForNotice; }
     void RefreshPose() const;
     /// What `RefreshPose` would give as the position, without the rest of the pose. It leaves the pose stale, so only
     /// an object that nothing watches may take it: the next change tells no one.
@@ -284,7 +289,9 @@ private:
     Object* _parent = nullptr; ///< Objects at the top hang from their scene's hidden root
     mutable bool _poseStale = true;
     bool _watched = false;
-    bool _isSceneRoot = false;
+    bool _isSceneRoot : 1 = false;
+    /// Stale, but told of the next change all the same, as are the objects above it
+    mutable bool _askedForNotice : 1 = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _dying = false;
@@ -292,7 +299,7 @@ private:
     std::uint8_t _maskBit = kUnmasked;
     /// Bit i tells that component i watches it, while it has at most `kMaskedComponents`: a notice reads only those
     std::uint8_t _watchers = 0;
-    /// The number of its children whose poses are up to date: marking stops after the last of them
+    /// The number of its children whose poses are up to date, or asked to be told: marking stops after the last of them
     mutable int _freshChildren = 0;
     Vec3 _localPosition = kZero;
     Quat _localRotation = kNoRotation;
@@ -302,8 +309,8 @@ private:
     int _id;
     std::vector<Object*> _children;
     int _layer = 0;
-    /// Bit i tells that child i's pose is up to date, while there are at most `kMaskedChildren`: marking then visits
-    /// only those, and reads nothing of the others, whose lines of memory nothing else may need.
+    /// Bit i tells that child i's pose is up to date, or asked to be told, while there are at most `kMaskedChildren`:
+    /// marking then visits only those, and reads nothing of the others, whose lines of memory nothing else may need.
     mutable std::uint32_t _freshMask = 0;
 
     mutable Mat4 _worldMatrix{1};

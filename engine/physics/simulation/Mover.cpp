@@ -309,10 +309,11 @@ void Mover::Write(const Pose& shown)
     object.SetPose(shown.position, shown.rotation);
     _simulation->SetShowing(nullptr);
 
-    // Reading the world poses asks for the next notices of a change.
+    // Reading the world pose asks for the next notice of a change; the colliders' objects, whose poses the simulation
+    // works out for itself, only ask.
     _shown = {object.Position(), object.Rotation()};
     for (const Proxy* proxy : proxies)
-        proxy->collider.Owner().WorldMatrix();
+        proxy->collider.Owner().AskForNotice();
 }
 
 void Mover::TakeObjectPose()

@@ -100,8 +100,8 @@ private:
     Pose _departure;                   ///< Where the simulation itself took it up
     Pose _shown;                       ///< The object's, when it was last written or read
     bool _displaced = false;           ///< A body above it has carried its object along
-    bool _putBackLater = false;        ///< Carried along in a pass that is still to show it, and left where it was taken
-    std::uint64_t _shownIn = 0;        ///< The simulation's pass of showing that last showed it
+    bool _putBackLater = false; ///< Carried along in a pass that is still to show it, and left where it was taken
+    std::uint64_t _shownIn = 0; ///< The simulation's pass of showing that last showed it
     bool _interpolated = true;
     Vec3 _center = kZero;
     Vec3 _inertiaPerMass = kOne;

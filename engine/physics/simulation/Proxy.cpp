@@ -56,8 +56,7 @@ void Proxy::Reenter()
 
 void Proxy::Refresh()
 {
-    // Reading the world pose asks for the next notice of a change.
-    collider.Owner().WorldMatrix();
+    collider.Owner().AskForNotice();
     if (std::exchange(_reparented, false) && FindMover() != mover)
         Leave();
 

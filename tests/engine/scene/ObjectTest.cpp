@@ -280,8 +280,9 @@ TEST(Objects, TellTheComponentsThatWatchThemInTheirOrder)
 
 TEST(Objects, HearOfEachMoveAboveThemWhileTheirTreeChanges)
 {
-    // Against a plain account of which poses are up to date: reading one brings it and its ancestors up to date, and a
-    // move tells those below it that were, top down and in the order of the children. The root's children come and go
+    // Against a plain account of which poses are up to date: reading one brings it and its ancestors up to date, as
+    // asking for notice does without working them out, and a move tells those below it that were, top down and in the
+    // order of the children. The root's children come and go
     // round the most that are kept track of one by one, and every object is watched.
     TestEngine engine;
     Object& root = Object::Create("root");
@@ -308,6 +309,11 @@ TEST(Objects, HearOfEachMoveAboveThemWhileTheirTreeChanges)
         for (Ref<Object> at = &object; at; at = at->Parent())
             fresh[at.Get()] = true;
     };
+    const auto ask = [&](Object& object) {
+        object.AskForNotice();
+        for (Ref<Object> at = &object; at; at = at->Parent())
+            fresh[at.Get()] = true;
+    };
     const auto move = [&](Object& object, auto&& change) {
         std::vector<const Object*> expected;
         const std::function<void(const Object&)> staled = [&](const Object& at) {
@@ -327,9 +333,9 @@ TEST(Objects, HearOfEachMoveAboveThemWhileTheirTreeChanges)
     for (int turn = 0; turn < 4000; ++turn) {
         if (objects.size() < 2)
             add(root);
-        switch (random() % 9) {
-        case 0:
-        case 1: read(*pick()); break;
+        switch (random() % 10) {
+        case 0: read(*pick()); break;
+        case 1: random() % 2 ? ask(*pick()) : read(*pick()); break;
         case 2:
             for (Object* object : objects)
                 read(*object);
@@ -363,6 +369,10 @@ TEST(Objects, HearOfEachMoveAboveThemWhileTheirTreeChanges)
             break;
         }
         case 8: move(root, [&] { root.SetLocalPosition(root.LocalPosition() + kUp); }); break;
+        case 9:
+            for (Object* object : objects)
+                random() % 2 ? ask(*object) : read(*object);
+            break;
         }
         if (HasFailure())
             return;
