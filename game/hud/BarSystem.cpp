@@ -22,6 +22,19 @@ constexpr float kValueBarMax = 1;
 constexpr Vec3 kChildEuler{-62.2f, 55, 0};
 constexpr Vec3 kBarEuler{0, 180, 0};
 
+/// Every bar is turned so every frame, so the turns are worked out once.
+const Quat& ChildRotation()
+{
+    static const Quat rotation = Euler(kChildEuler);
+    return rotation;
+}
+
+const Quat& BarRotation()
+{
+    static const Quat rotation = Euler(kBarEuler);
+    return rotation;
+}
+
 Ref<Object> CameraOfState()
 {
     switch (Game::CurrentState()) {
@@ -57,8 +70,8 @@ void BarSystem::OnLateFrame()
 {
     if (!IsLookAtTarget) {
         if (Child)
-            Child->SetLocalEulerAngles(kChildEuler);
-        Owner().SetEulerAngles(kBarEuler);
+            Child->SetLocalRotation(ChildRotation());
+        Owner().SetRotation(BarRotation());
     } else if (_camTransform) {
         Owner().LookAt(_camTransform->Position());
     } else {
