@@ -47,6 +47,45 @@ void Component::WatchObject()
     }
 }
 
+// A component that does not override a report's callback is told once, and the object knows it from then on.
+
+void Component::StopHearing(Heard report)
+{
+    _heard &= std::uint8_t(~(1u << int(report)));
+    if (_owner)
+        _owner->NoteHearers();
+}
+
+void Component::OnTriggerEnter(Collider& /*other*/)
+{
+    StopHearing(Heard::TriggerEnter);
+}
+
+void Component::OnTriggerStay(Collider& /*other*/)
+{
+    StopHearing(Heard::TriggerStay);
+}
+
+void Component::OnTriggerExit(Collider& /*other*/)
+{
+    StopHearing(Heard::TriggerExit);
+}
+
+void Component::OnCollisionEnter(const Collision& /*collision*/)
+{
+    StopHearing(Heard::ContactEnter);
+}
+
+void Component::OnCollisionStay(const Collision& /*collision*/)
+{
+    StopHearing(Heard::ContactStay);
+}
+
+void Component::OnCollisionExit(const Collision& /*collision*/)
+{
+    StopHearing(Heard::ContactExit);
+}
+
 // A component that does not override a repeated step is called once, and costs nothing after that.
 
 void Component::OnStep()

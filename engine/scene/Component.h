@@ -52,13 +52,14 @@ public:
     virtual int RunOrder() const { return 0; }
     static constexpr int kEngineOrder = -10000;
 
-    // These reach every component of an active object, enabled or not. `other` is the collider that was met.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    // These reach every component of an active object, enabled or not, that overrides them. `other` is the collider
+    // that was met.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
 
 protected:
     /// Asks for `OnObjectChanged`, from now on.
@@ -88,6 +89,9 @@ private:
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
 
+    /// Called by the reports' callbacks of this class, which were not overridden.
+    void StopHearing(Heard report);
+
     /// Comes in the middle of the change, so only take a note. `Pose` and `Parent` also come for an ancestor's change;
     /// `Pose` comes again only after the world pose has been read. `Children` means their list, order or activity.
     virtual void OnObjectChanged(ObjectChange) {}
@@ -95,6 +99,7 @@ private:
     // What the frame's walks over the components read lies beside the table of their steps, mostly in one line.
     Object* _owner = nullptr;
     unsigned char _wantedTicks = 0b111; ///< A bit for each repeated step that is, or may be, overridden
+    std::uint8_t _heard = kHearsAll;    ///< A bit for each report (`Heard`) whose callback is, or may be, overridden
     unsigned char _listedTicks = 0;
     bool _enabled = true;
     bool _created = false;

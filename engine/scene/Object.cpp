@@ -384,6 +384,13 @@ void Object::Tell(ObjectChange change)
     }
 }
 
+void Object::NoteHearers()
+{
+    _hearers = 0;
+    for (const Component* component : _components)
+        _hearers |= component->_heard;
+}
+
 void Object::NoteWatchers()
 {
     _watchers = 0;

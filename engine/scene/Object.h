@@ -25,6 +25,10 @@ enum class Inactive { Skip, Include };
 /// What stays as it is when an object gets another parent.
 enum class Keep { WorldPose, LocalPose };
 
+/// The physics' reports that reach an object's components, each a bit of what they hear.
+enum class Heard : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactStay, ContactExit };
+inline constexpr std::uint8_t kHearsAll = 0b111111;
+
 /// Remembers, for each type of component met so far, whether it is a kind asked for. A cast that fails walks all of
 /// the type's bases, and most of the components that a search by type meets are not what it looks for.
 class KindMemo {
@@ -249,6 +253,10 @@ public:
     /// Walks the components of itself and its descendants until `found` answers true. It must not change the tree.
     bool VisitComponents(Inactive inactive, const std::function<bool(Component&)>& found) const;
 
+    /// Whether a component of it may take that report: one that does not override its callback is called once, and
+    /// after that is known to do nothing with it.
+    bool MayHear(Heard report) const { return _hearers >> int(report) & 1; }
+
     /// Calls `notify` for each component, for as long as the object is active; each call is guarded.
     template <class Callback>
     void Notify(Callback&& notify)
@@ -279,6 +287,8 @@ private:
     void NoteChildFresh(const Object& child, bool fresh);
     /// Brings the mask of the components that watch it in line with them.
     void NoteWatchers();
+    /// Brings what its components may hear in line with them.
+    void NoteHearers();
     void Tell(ObjectChange change);
     void TellDescendants(ObjectChange change);
     void Link(Object* parent);
@@ -299,6 +309,8 @@ private:
     std::uint8_t _maskBit = kUnmasked;
     /// Bit i tells that component i watches it, while it has at most `kMaskedComponents`: a notice reads only those
     std::uint8_t _watchers = 0;
+    /// The reports that any of its components may hear, a bit for each kind of `Heard`
+    std::uint8_t _hearers = 0;
     /// The number of its children whose poses are up to date, or asked to be told: marking stops after the last of them
     mutable int _freshChildren = 0;
     Vec3 _localPosition = kZero;

@@ -68,6 +68,7 @@ Component& Stage::Adopt(std::unique_ptr<Component> made, Object& owner)
     component._owner = &owner;
     owner._components.push_back(&component);
     owner._watched |= component._watching;
+    owner._hearers |= component._heard;
     owner.NoteWatchers();
     return component;
 }
@@ -318,6 +319,7 @@ void Stage::DestroyNow(Component& component)
     component.StopSequences();
     std::erase(component._owner->_components, &component);
     component._owner->NoteWatchers();
+    component._owner->NoteHearers();
     component.MarkGone();
     Retire(component);
 }

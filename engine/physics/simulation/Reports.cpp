@@ -13,10 +13,13 @@ constexpr std::array kTriggerCallbacks{&Component::OnTriggerEnter, &Component::O
                                        &Component::OnTriggerExit};
 constexpr std::array kContactCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                        &Component::OnCollisionExit};
+constexpr std::array kTriggerHeard{Heard::TriggerEnter, Heard::TriggerStay, Heard::TriggerExit};
+constexpr std::array kContactHeard{Heard::ContactEnter, Heard::ContactStay, Heard::ContactExit};
 
 void SendTrigger(Meeting meeting, Collider& own, Collider& other)
 {
-    if (own.IsGone() || other.IsGone())
+    // A pickup lying on the ground stays in it every step, and none of either side's components wants to know.
+    if (own.IsGone() || other.IsGone() || !own.Owner().MayHear(kTriggerHeard[int(meeting)]))
         return;
     own.Owner().Notify(
         [meeting, &other](Component& component) { (component.*kTriggerCallbacks[int(meeting)])(other); });
@@ -77,6 +80,12 @@ void Reports::SendContact(const Report& report, Proxy& own, Proxy& other)
 {
     if (own.collider.IsGone() || other.collider.IsGone())
         return;
+    Object& object = own.collider.Owner();
+    Object& bodyObject = own.mover ? own.mover->body.Owner() : object;
+    const Heard heard = kContactHeard[int(report.meeting)];
+    const bool objectHears = object.MayHear(heard);
+    if (!objectHears && (&bodyObject == &object || !bodyObject.MayHear(heard)))
+        return;
 
     const float side = &own == report.a ? 1 : -1;
     const std::span points = std::span(_points).subspan(report.firstPoint, report.pointCount);
@@ -86,10 +95,10 @@ void Reports::SendContact(const Report& report, Proxy& own, Proxy& other)
         contact.normal *= side;
 
     const auto tell = [&](Component& component) { (component.*kContactCallbacks[int(report.meeting)])(collision); };
-    Object& object = own.collider.Owner();
-    Object& bodyObject = own.mover ? own.mover->body.Owner() : object;
-    object.Notify(tell);
-    if (&bodyObject != &object)
+    if (objectHears)
+        object.Notify(tell);
+    // What the first was told may have given the second a component that hears.
+    if (&bodyObject != &object && bodyObject.MayHear(heard))
         bodyObject.Notify(tell);
     _spare = std::move(collision.contacts);
 }

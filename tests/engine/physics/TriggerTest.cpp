@@ -110,5 +110,47 @@ TEST(Trigger, ACallbackMayTakeAwayWhatItMet)
     }
 }
 
+/// Listens to nothing.
+class Deaf : public Component {};
+
+TEST(Trigger, ComponentsThatComeLateHearEveryReportFromThen)
+{
+    // A crate slides over the ground inside a volume, its collider on a child of its body. At first nothing of the
+    // three listens, so their objects learn that their components ignore what they are told.
+    Yard yard;
+    yard.Ground();
+    Object& crate = yard.Spawn(
+        "{layer: 20, position: [0, 0.6, 0], Body: {mass: 1}, children: {Box: {layer: 20, BoxCollider: {}}}}");
+    Object& box = crate.Child(0);
+    Object& volume = yard.Spawn("{layer: 21, SphereCollider: {radius: 20, trigger: true}}");
+    Probe& pusher = Object::Create("Pusher").Add<Probe>();
+    pusher.onStep = [&] { crate.Get<Body>()->AddForce(kForward * 4.0f, ForceMode::Acceleration); };
+    yard.Run(0.5f);
+
+    // The body's object hears its collider's contacts though the collider's own object does not; each listener is
+    // followed by a component that ignores everything and is told so first then.
+    Probe& onBody = ProbeOf(crate);
+    crate.Add<Deaf>();
+    yard.Run(0.3f);
+    ASSERT_GT(onBody.steps, 10);
+    EXPECT_EQ(onBody.contacts.stays, onBody.steps) << "with the ground, on the body";
+
+    Probe& onBox = ProbeOf(box);
+    box.Add<Deaf>();
+    Probe& onVolume = ProbeOf(volume);
+    volume.Add<Deaf>();
+    yard.Run(0.3f);
+    EXPECT_EQ(onBox.contacts.stays, onBox.steps) << "with the ground, on the collider";
+    EXPECT_EQ(onBox.triggers.stays, onBox.steps) << "in the volume";
+    EXPECT_EQ(onVolume.triggers.stays, onVolume.steps) << "round the crate";
+
+    // And one that comes after the only one that listened has gone.
+    DestroyComponent(Ref<Component>(&onVolume));
+    yard.Run(0.1f);
+    Probe& again = ProbeOf(volume);
+    yard.Run(0.3f);
+    EXPECT_EQ(again.triggers.stays, again.steps);
+}
+
 } // namespace
 } // namespace brumvex
