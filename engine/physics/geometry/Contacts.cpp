@@ -174,11 +174,13 @@ bool IsOver(const Facet& facet, Vec3 point)
 
 void AddCornerContacts(const Convex& a, const Facet& b, Vec3 up, float margin, std::vector<Contact>& contacts)
 {
+    // The corners' heights over the facet, four at a time, and then only those near enough, one by one.
     const Over over(b);
-    for (const Vec3 corner : a.Points()) {
-        const float distance = Dot(corner - b.corners[0], up) - a.radius;
-        if (distance <= margin && over(corner))
-            contacts.push_back({corner - up * a.radius, up, distance});
+    std::array<float, 16> distances;
+    for (unsigned near = Spread(a, b.corners[0]).AtMost(up, margin, distances); near != 0; near &= near - 1) {
+        const auto corner = std::size_t(std::countr_zero(near));
+        if (over(a.points[corner]))
+            contacts.push_back({a.points[corner] - up * a.radius, up, distances[corner]});
     }
 }
 

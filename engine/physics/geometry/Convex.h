@@ -95,7 +95,8 @@ inline void StoreFour(Vec3* points, __m128 x, __m128 y, __m128 z)
 class Spread {
 public:
     /// With every point moved by `-shift`, as `point - shift` moves it.
-    explicit Spread(const Convex& shape, Vec3 shift = kZero) : _radius(shape.radius), _groups((shape.pointCount + 3) / 4)
+    explicit Spread(const Convex& shape, Vec3 shift = kZero)
+        : _radius(shape.radius), _points(shape.pointCount), _groups((shape.pointCount + 3) / 4)
     {
         int i = 0;
 #if defined(__SSE__)
@@ -131,6 +132,20 @@ public:
         return std::min({lowest[0], lowest[1], lowest[2], lowest[3]}) - _radius;
     }
 
+    /// Which points lie at most `most` along the axis, less the radius, each measured as `Dot` measures it, as a bit
+    /// for each point; `measures` gets every point's measure.
+    unsigned AtMost(Vec3 axis, float most, std::array<float, 16>& measures) const
+    {
+        unsigned within = 0;
+        for (int group = 0; group < _groups; ++group) {
+            const Four along = At(group, axis) - _radius;
+            for (int lane = 0; lane < 4; ++lane)
+                measures[std::size_t(4 * group + lane)] = along[lane];
+            within |= LanesSet(along <= most) << (4 * group);
+        }
+        return within & ((1u << _points) - 1);
+    }
+
     /// The number of the first of the points that reach furthest along the axis, each measured as `Dot` measures it. A
     /// measure that is not a number never wins; if none wins, the first point does.
     int Furthest(Vec3 axis) const
@@ -162,13 +177,16 @@ private:
     }
 
     /// A bit for each lane that holds the value.
-    static unsigned LanesEqual(Four four, float value)
+    static unsigned LanesEqual(Four four, float value) { return LanesSet(four == value); }
+
+    /// A bit for each lane of a comparison that holds.
+    template <class Lanes>
+    static unsigned LanesSet(Lanes set)
     {
-        const auto equal = four == value;
 #if defined(__SSE__)
-        return unsigned(__builtin_ia32_movmskps(Four(equal)));
+        return unsigned(__builtin_ia32_movmskps(Four(set)));
 #else
-        return (equal[0] & 1u) | (equal[1] & 2u) | (equal[2] & 4u) | (equal[3] & 8u);
+        return (set[0] & 1u) | (set[1] & 2u) | (set[2] & 4u) | (set[3] & 8u);
 #endif
     }
 
@@ -179,6 +197,7 @@ private:
     std::array<Four, 4> _y;
     std::array<Four, 4> _z;
     float _radius;
+    int _points;
     int _groups;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,27 @@ TEST(Spread, MeasuresAsThePointsMeasuredOneAtATimeWould)
             if (std::isfinite(axis.x)) {
                 EXPECT_EQ(shape.Lowest(axis), LeastAlong(shape, axis));
                 EXPECT_EQ(spread.Lowest(axis), LeastAlong(shape, axis));
+            }
+        }
+    }
+
+    // Heights over a plane through a point, each as `Dot` measures it less the radius, and which are at most a bound.
+    for (const Convex& shape : shapes) {
+        const Vec3 through(0.25f, -0.5f, 1);
+        const Spread spread(shape, through);
+        for (const Vec3 axis : {kUp, -kRight, Vec3(0.3f, -0.8f, 0.52f), kZero}) {
+            for (const float most : {-1.0f, 0.0f, 0.4f, 3.0f}) {
+                std::array<float, 16> measures;
+                const unsigned within = spread.AtMost(axis, most, measures);
+                for (int i = 0; i < 16; ++i) {
+                    if (i >= shape.pointCount) {
+                        EXPECT_FALSE(within >> i & 1) << i;
+                        continue;
+                    }
+                    const float height = Dot(shape.points[i] - through, axis) - shape.radius;
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(measures[i]), std::bit_cast<std::uint32_t>(height)) << i;
+                    EXPECT_EQ(bool(within >> i & 1), height <= most) << shape.pointCount << " points, " << i;
+                }
             }
         }
     }
