@@ -111,11 +111,19 @@ public:
 
     std::optional<Spot> Nearest(Vec3 point, float radius) const
     {
+        // Several cars ask for the same goal in one step, and the bot for the same start of several paths.
+        const Asked asked{std::bit_cast<std::array<std::uint32_t, 4>>(Vec4(point, radius))};
+        if (const auto known = std::ranges::find(_recent, asked, &Recent::asked); known != _recent.end())
+            return known->spot;
         const Vec3 reach(radius);
         NearestPolygon search(_query, point);
         _query.queryPolygons(&point.x, &reach.x, &_filter, &search);
         const Spot spot{search.NearestRef(), search.NearestPoint()};
-        return spot.polygon != 0 && Distance(point, spot.point) <= radius ? std::optional(spot) : std::nullopt;
+        const std::optional<Spot> nearest =
+            spot.polygon != 0 && Distance(point, spot.point) <= radius ? std::optional(spot) : std::nullopt;
+        _recent[_nextRecent] = {asked, nearest};
+        _nextRecent = (_nextRecent + 1) % _recent.size();
+        return nearest;
     }
 
     NavPath Path(const Spot& from, const Spot& to) const
@@ -150,6 +158,17 @@ private:
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
     dtQueryFilter _filter;
+
+    /// The point and the radius, bit for bit.
+    using Asked = std::array<std::uint32_t, 4>;
+    struct Recent {
+        static constexpr std::uint32_t kNaN = 0x7fc00000;
+        Asked asked{kNaN, kNaN, kNaN, kNaN}; ///< Of none yet: a point that is not a number has no nearest point
+        std::optional<Spot> spot;
+    };
+    /// The last few answers.
+    mutable std::array<Recent, 4> _recent{};
+    mutable std::size_t _nextRecent = 0;
 };
 
 NavMesh::NavMesh() = default;

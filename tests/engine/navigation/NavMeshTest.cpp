@@ -61,9 +61,10 @@ TEST(NavMesh, TheNearestPointLiesWithinTheRadius)
     EXPECT_FALSE(Navigation::NearestPoint({0, 0, -10}, 3));
 }
 
-// The nearest point is searched for polygon by polygon, leaving out those that cannot win; it must come out as the
-// navigation library's own search finds it, to the last bit, in open ground, on the ramp, by the wall, over the
-// terrace, between the island and the square, and above and below them.
+// The nearest point is searched for polygon by polygon, leaving out those that cannot win, and the last few answers are
+// kept; it must come out as the navigation library's own search finds it, to the last bit, in open ground, on the ramp,
+// by the wall, over the terrace, between the island and the square, and above and below them, asked afresh or again,
+// and for the same point with another radius.
 TEST(NavMesh, TheNearestPointIsTheLibrarysOwn)
 {
     TestEngine engine;
@@ -76,10 +77,10 @@ TEST(NavMesh, TheNearestPointIsTheLibrarysOwn)
     const dtQueryFilter filter;
 
     int found = 0;
-    for (const float radius : {0.3f, 3.0f, 5.0f}) {
-        for (float y : {-2.0f, 0.0f, 0.35f, 0.5f, 2.2f, 4.0f, 4.45f, 7.0f}) {
-            for (float x = -26; x < 46; x += 0.77f) {
-                for (float z = -26; z < 46; z += 0.77f) {
+    for (float y : {-2.0f, 0.0f, 0.35f, 0.5f, 2.2f, 4.0f, 4.45f, 7.0f}) {
+        for (float x = -26; x < 46; x += 0.77f) {
+            for (float z = -26; z < 46; z += 0.77f) {
+                for (const float radius : {0.3f, 3.0f, 5.0f, 0.3f, 5.0f, 3.0f}) {
                     const Vec3 point{x, y, z};
                     const Vec3 reach(radius);
                     dtPolyRef polygon = 0;
@@ -98,7 +99,7 @@ TEST(NavMesh, TheNearestPointIsTheLibrarysOwn)
             }
         }
     }
-    EXPECT_GT(found, 10000);
+    EXPECT_GT(found, 20000);
 }
 
 TEST(NavMesh, ALevelWithoutGroundIsRefused)
