@@ -248,8 +248,10 @@ void Simulation::EndSteps()
 void Simulation::Show(float fraction)
 {
     // A pose that is not a number throws out of the pass, which must not seem to go on.
-    _showingPass = ++_showPasses;
-    const auto over = std::unique_ptr<std::uint64_t, decltype([](std::uint64_t* pass) { *pass = 0; })>(&_showingPass);
+    struct Pass {
+        std::uint64_t& showing;
+        ~Pass() { showing = 0; }
+    } const pass{_showingPass = ++_showPasses};
     for (std::size_t i = 0; i < _awake.size(); ++i) {
         _awake[i]->Show(fraction);
         Synchronize();
